@@ -8,31 +8,40 @@ namespace tessary {
 
 namespace {
 
+// Each entry's path is the catalogue's text for its label: a translation
+// changes only the last part, and the menus keep the English paths inside
+// (gtk_item_factory_get_widget() takes them in every language).
+// Translators: a menu path; translate only the part after the last '/', and
+// keep the underlined letters (after '_') different within each menu.
 GtkItemFactoryEntry menu_entries[] = {
-    {const_cast<gchar*>("/_File"), nullptr, nullptr, 0, const_cast<gchar*>("<Branch>"), nullptr},
-    {const_cast<gchar*>("/File/_Save picture\u2026"), const_cast<gchar*>("<control>S"),
+    {const_cast<gchar*>(N_("/_File")), nullptr, nullptr, 0, const_cast<gchar*>("<Branch>"),
+     nullptr},
+    {const_cast<gchar*>(N_("/File/_Save picture\u2026")), const_cast<gchar*>("<control>S"),
      reinterpret_cast<GtkItemFactoryCallback>(on_save_picture), 0,
      const_cast<gchar*>("<StockItem>"), GTK_STOCK_SAVE_AS},
-    {const_cast<gchar*>("/File/_Close"), const_cast<gchar*>("<control>Q"),
+    {const_cast<gchar*>(N_("/File/_Close")), const_cast<gchar*>("<control>Q"),
      reinterpret_cast<GtkItemFactoryCallback>(on_quit), 0, const_cast<gchar*>("<StockItem>"),
      GTK_STOCK_QUIT},
-    {const_cast<gchar*>("/_Edit"), nullptr, nullptr, 0, const_cast<gchar*>("<Branch>"), nullptr},
-    {const_cast<gchar*>("/Edit/_Enter function\u2026"), const_cast<gchar*>("<control>E"),
+    {const_cast<gchar*>(N_("/_Edit")), nullptr, nullptr, 0, const_cast<gchar*>("<Branch>"),
+     nullptr},
+    {const_cast<gchar*>(N_("/Edit/_Enter function\u2026")), const_cast<gchar*>("<control>E"),
      reinterpret_cast<GtkItemFactoryCallback>(on_enter_function), 0, nullptr, nullptr},
-    {const_cast<gchar*>("/_View"), nullptr, nullptr, 0, const_cast<gchar*>("<Branch>"), nullptr},
-    {const_cast<gchar*>("/View/_Groups"), const_cast<gchar*>("<control>G"),
+    {const_cast<gchar*>(N_("/_View")), nullptr, nullptr, 0, const_cast<gchar*>("<Branch>"),
+     nullptr},
+    {const_cast<gchar*>(N_("/View/_Groups")), const_cast<gchar*>("<control>G"),
      reinterpret_cast<GtkItemFactoryCallback>(on_view_groups), 0, nullptr, nullptr},
-    {const_cast<gchar*>("/View/_Steps"), const_cast<gchar*>("<control>T"),
+    {const_cast<gchar*>(N_("/View/_Steps")), const_cast<gchar*>("<control>T"),
      reinterpret_cast<GtkItemFactoryCallback>(on_view_steps), 0, nullptr, nullptr},
-    {const_cast<gchar*>("/View/_Practice"), const_cast<gchar*>("<control>P"),
+    {const_cast<gchar*>(N_("/View/_Practice")), const_cast<gchar*>("<control>P"),
      reinterpret_cast<GtkItemFactoryCallback>(on_view_practice), 0, nullptr, nullptr},
     {const_cast<gchar*>("/View/sep"), nullptr, nullptr, 0, const_cast<gchar*>("<Separator>"),
      nullptr},
-    {const_cast<gchar*>("/View/Minterm _numbers"), nullptr,
+    {const_cast<gchar*>(N_("/View/Minterm _numbers")), nullptr,
      reinterpret_cast<GtkItemFactoryCallback>(on_view_numbers), 0,
      const_cast<gchar*>("<CheckItem>"), nullptr},
-    {const_cast<gchar*>("/_Help"), nullptr, nullptr, 0, const_cast<gchar*>("<Branch>"), nullptr},
-    {const_cast<gchar*>("/Help/_About"), const_cast<gchar*>("<control>A"),
+    {const_cast<gchar*>(N_("/_Help")), nullptr, nullptr, 0, const_cast<gchar*>("<Branch>"),
+     nullptr},
+    {const_cast<gchar*>(N_("/Help/_About")), const_cast<gchar*>("<control>A"),
      reinterpret_cast<GtkItemFactoryCallback>(on_about), 0, const_cast<gchar*>("<StockItem>"),
      GTK_STOCK_ABOUT},
 };
@@ -45,16 +54,21 @@ const gchar* const people[] = {
 
 const char website[] = "https://tessary.example.org/";
 
-const char license_notice[] =
-    "Tessary is free software; you can redistribute it and/or modify it under the terms of the "
-    "GNU General Public License as published by the Free Software Foundation; either version 2 "
-    "of the License, or (at your option) any later version.\n\n"
-    "Tessary is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
-    "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
-    "See the GNU General Public License for more details.\n\n"
-    "You should have received a copy of the GNU General Public License along with Tessary; if "
-    "not, write to the Free Software Foundation, Inc., 51 Franklin Street, Fifth Floor, Boston, "
-    "MA 02110-1301 USA.";
+const char* const license_notice =
+    N_("Tessary is free software; you can redistribute it and/or modify it under the terms of the "
+       "GNU General Public License as published by the Free Software Foundation; either version 2 "
+       "of the License, or (at your option) any later version.\n\n"
+       "Tessary is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
+       "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
+       "See the GNU General Public License for more details.\n\n"
+       "You should have received a copy of the GNU General Public License along with Tessary; if "
+       "not, write to the Free Software Foundation, Inc., 51 Franklin Street, Fifth Floor, Boston, "
+       "MA 02110-1301 USA.");
+
+// GTK's type asks for a gchar*; the factory copies what it is given.
+gchar* translate_path(const gchar* path, gpointer) {
+    return _(path);
+}
 
 } // namespace
 
@@ -66,6 +80,7 @@ GtkWidget* build_menu_bar() {
     // The window keeps the factory's one reference, so the two go together;
     // a factory that nothing holds would leak each time a window is built.
     g_object_set_data_full(G_OBJECT(main_window), "tessary-item-factory", factory, g_object_unref);
+    gtk_item_factory_set_translate_func(factory, translate_path, nullptr, nullptr);
     gtk_item_factory_create_items(factory, G_N_ELEMENTS(menu_entries), menu_entries, main_window);
     return gtk_item_factory_get_widget(factory, "<main>");
 }
@@ -75,11 +90,16 @@ void on_about(gpointer, guint, GtkWidget*) {
     gtk_about_dialog_set_name(about, "Tessary");
     gtk_about_dialog_set_version(about, TESSARY_VERSION);
     gtk_about_dialog_set_comments(about,
-                                  "Simplifies four-variable Karnaugh maps to sums of products");
-    gtk_about_dialog_set_copyright(about, "Copyright \xc2\xa9 2026 Tessary maintainers");
+                                  _("Simplifies four-variable Karnaugh maps to sums of products"));
+    gtk_about_dialog_set_copyright(about, _("Copyright \xc2\xa9 2026 Tessary maintainers"));
+    // Translators: your names and addresses, one a line, for the About
+    // dialog's credits.
+    const char* translators = _("translator-credits");
+    if (g_strcmp0(translators, "translator-credits") != 0)
+        gtk_about_dialog_set_translator_credits(about, translators);
     gtk_about_dialog_set_website(about, website);
     gtk_about_dialog_set_website_label(about, website);
-    gtk_about_dialog_set_license(about, license_notice);
+    gtk_about_dialog_set_license(about, _(license_notice));
     gtk_about_dialog_set_wrap_license(about, TRUE);
     gtk_about_dialog_set_documenters(about, const_cast<const gchar**>(people));
     gtk_about_dialog_set_authors(about, const_cast<const gchar**>(people));
