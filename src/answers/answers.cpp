@@ -5,6 +5,7 @@
 #include "logic/cube.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace tessary {
 
@@ -12,46 +13,91 @@ greedy_text shown_text(const boolean_map& map) {
     return write_greedy(reduce_greedy(map));
 }
 
-cover_kind kind_of(answer_form form) {
-    return form == answer_form::pos || form == answer_form::hazard_free_pos
-               ? cover_kind::product_of_sums
-               : cover_kind::sum_of_products;
+answer_form minimum_form(cover_kind kind) {
+    for (const form_row& row : forms)
+        if (row.engine == answer_engine::minimum && row.kind == kind) return row.form;
+    return answer_form::minimal;
 }
 
-std::string answer_text(const boolean_map& map, answer_form form) {
-    switch (form) {
-    case answer_form::shown: return std::string(shown_text(map).view());
-    case answer_form::minimal: return sop_text(minimum_sop(map));
-    case answer_form::pos: return pos_text(minimum_pos(map));
-    case answer_form::hazard_free_sop:
-        return sop_text(minimum_hazard_free(map, cover_kind::sum_of_products));
-    case answer_form::hazard_free_pos:
-        return pos_text(minimum_hazard_free(map, cover_kind::product_of_sums));
-    case answer_form::all_minimal: break;
+namespace {
+
+// Each cover of the form's answer, by the engine of its row: every minimum
+// gives them all, the others one.
+std::vector<cover> covers_of(const boolean_map& map, answer_form form) {
+    const form_row& row = row_of(form);
+    switch (row.engine) {
+    case answer_engine::greedy: return {reduce_greedy(map).kept_cover()};
+    case answer_engine::minimum: return {minimum_cover(map, row.kind)};
+    case answer_engine::every_minimum: return all_minimum_covers(map, row.kind);
+    case answer_engine::hazard_free: return {minimum_hazard_free(map, row.kind)};
     }
+    return {cover{}};
+}
+
+std::string joined(const std::vector<cover>& covers, cover_kind kind, const cover_writer& write) {
     std::string line;
-    for (const cover& c : all_minimum_sops(map)) {
-        if (!line.empty()) line += '\t';
-        line += sop_text(c);
-    }
+    for (const cover& c : covers) line.append(line.empty() ? "" : "\t").append(write(c, kind));
     return line;
 }
 
+// The answers' own notation.
+std::string in_text(const cover& c, cover_kind kind) {
+    return cover_text(kind, c);
+}
+
+// The shown answer's loops, each labelled as the procedure writes it.
+std::vector<answer_loop> greedy_loops(const greedy_answer& greedy) {
+    std::vector<answer_loop> loops;
+    const cover kept = greedy.kept_cover();
+    const std::string_view text = write_greedy(greedy).view();
+    std::size_t from = 0;
+    for (const cube c : kept) {
+        const std::size_t to = std::min(text.find('+', from), text.size());
+        loops.push_back({c, std::string(text.substr(from, to - from))});
+        from = to + 1;
+    }
+    return loops;
+}
+
+} // namespace
+
+cover answer::terms() const {
+    cover c;
+    for (const answer_loop& loop : loops) c.push_back(loop.cells);
+    return c;
+}
+
+std::string answer::loops_text() const {
+    return form == answer_form::shown ? text : cover_text(kind, terms());
+}
+
+answer answer_of(const boolean_map& map, answer_form form) {
+    answer a{form, kind_of(form), {}, ""};
+    if (row_of(form).engine == answer_engine::greedy) {
+        const greedy_answer greedy = reduce_greedy(map);
+        a.loops = greedy_loops(greedy);
+        a.text = std::string(write_greedy(greedy).view());
+        return a;
+    }
+    const std::vector<cover> covers = covers_of(map, form);
+    if (!covers.empty())
+        for (const cube c : covers.front()) a.loops.push_back({c, group_text(c, a.kind)});
+    a.text = joined(covers, a.kind, in_text);
+    return a;
+}
+
+std::string answer_text(const boolean_map& map, answer_form form) {
+    if (row_of(form).engine == answer_engine::greedy) return std::string(shown_text(map).view());
+    return joined(covers_of(map, form), kind_of(form), in_text);
+}
+
 cover answer_cover(const boolean_map& map, answer_form form) {
-    switch (form) {
-    case answer_form::shown: {
-        cover kept = reduce_greedy(map).kept_cover();
-        // The answer "1" comes of no term: the whole map is its one term.
-        if (kept.empty() && map.ones != 0 && map.zeros() == 0) kept.push_back(cube{});
-        return kept;
-    }
-    case answer_form::minimal:
-    case answer_form::all_minimal: return minimum_sop(map);
-    case answer_form::pos: return minimum_pos(map);
-    case answer_form::hazard_free_sop:
-    case answer_form::hazard_free_pos: return minimum_hazard_free(map, kind_of(form));
-    }
-    return {};
+    const std::vector<cover> covers = covers_of(map, form);
+    return covers.empty() ? cover{} : covers.front();
+}
+
+std::string written_answer(const boolean_map& map, answer_form form, const cover_writer& write) {
+    return joined(covers_of(map, form), kind_of(form), write);
 }
 
 std::vector<cell_pair> answer_hazards(const boolean_map& map, answer_form form) {
@@ -63,8 +109,21 @@ std::string hazards_text(const boolean_map& map, answer_form form) {
     return pairs.empty() ? "none" : pairs_text(pairs, " ");
 }
 
+std::vector<cover> every_minimum(const boolean_map& map, cover_kind kind) {
+    return all_minimum_covers(map, kind);
+}
+
+std::vector<cube> primes_in(const boolean_map& map, cover_kind kind) {
+    return primes_of(map, kind);
+}
+
+shared_cover shared_minimum(std::span<const boolean_map> maps) {
+    return minimum_shared_sop(maps);
+}
+
 int shown_excess(const boolean_map& map) {
-    const int more = cost_of(reduce_greedy(map).kept_cover()).terms - minimum_sop(map).size;
+    const int more = cost_of(answer_cover(map, answer_form::shown)).terms -
+                     answer_cover(map, answer_form::minimal).size;
     return more > 0 ? more : 0;
 }
 
@@ -73,8 +132,9 @@ namespace {
 // Minimal when it costs what the minimum of a form it is written in costs.
 std::string minimality(const boolean_map& map, const parsed_expression& expr) {
     if (!expr.is_sop && !expr.is_pos) return "";
-    const bool minimal = (expr.is_sop && expr.sop_cost == cost_of(minimum_sop(map))) ||
-                         (expr.is_pos && expr.pos_cost == cost_of(minimum_pos(map)));
+    const bool minimal =
+        (expr.is_sop && expr.sop_cost == cost_of(answer_cover(map, answer_form::minimal))) ||
+        (expr.is_pos && expr.pos_cost == cost_of(answer_cover(map, answer_form::pos)));
     return minimal ? ", minimal" : ", not minimal";
 }
 

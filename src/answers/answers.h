@@ -6,12 +6,17 @@
 // captions are views/pictures.h).
 #pragma once
 
-#include "input/expression.h"
 #include "logic/boolean_map.h"
+#include "logic/cube.h"
+#include "logic/expression_value.h"
 #include "minimiser/greedy.h"
 #include "teach/judge.h"
 #include "words/words.h"
 
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,14 +31,94 @@ enum class answer_form {
     hazard_free_pos, // the minimum product of sums that leaves no hazard pair
 };
 
-// The form's kind: a sum of products, or (pos, hazard_free_pos) a product of sums.
-cover_kind kind_of(answer_form form);
+// How a form's answer is found.
+enum class answer_engine {
+    greedy,        // the window's procedure, its terms in the order it made them
+    minimum,       // the minimum cover of the form's kind
+    every_minimum, // every minimum cover of the form's kind, the first drawn
+    hazard_free,   // the minimum cover of the form's kind that leaves no hazard pair
+};
 
+// The forms table: one row per form, in the order of answer_form. Which
+// engine answers a form, and for which kind of cover, is decided here and
+// nowhere else.
+struct form_row {
+    answer_form form;
+    const char* name; // as scripts name it: "shown", "minimal", "pos", ...
+    // A picture's caption, the answer after the colon, as a printf pattern
+    // marked for translation: the views put it into the reader's words.
+    const char* caption;
+    cover_kind kind;
+    answer_engine engine;
+};
+
+inline constexpr std::array<form_row, 6> forms = {{
+    // Translators: a picture's caption, the answer after the colon.
+    {answer_form::shown, "shown", N_("Shown answer: %s"), cover_kind::sum_of_products,
+     answer_engine::greedy},
+    {answer_form::minimal, "minimal", N_("Minimal sum: %s"), cover_kind::sum_of_products,
+     answer_engine::minimum},
+    {answer_form::pos, "pos", N_("Minimal product: %s"), cover_kind::product_of_sums,
+     answer_engine::minimum},
+    {answer_form::all_minimal, "all-minimal", N_("Minimal sums: %s"), cover_kind::sum_of_products,
+     answer_engine::every_minimum},
+    {answer_form::hazard_free_sop, "hazard-free", N_("Hazard-free sum: %s"),
+     cover_kind::sum_of_products, answer_engine::hazard_free},
+    {answer_form::hazard_free_pos, "hazard-free-pos", N_("Hazard-free product: %s"),
+     cover_kind::product_of_sums, answer_engine::hazard_free},
+}};
+
+constexpr const form_row& row_of(answer_form form) {
+    return forms[static_cast<std::size_t>(form)];
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        if (static_cast<std::size_t>(forms[i].form) != i) return false;
+    return true;
+}());
+
+// The form's kind: a sum of products, or (pos, hazard_free_pos) a product of sums.
+constexpr cover_kind kind_of(answer_form form) {
+    return row_of(form).kind;
+}
+
+// The form of a kind's minimum: minimal, or pos for a product of sums.
+answer_form minimum_form(cover_kind kind);
+
+// One loop of an answer: its cells, and the term as the answer writes it
+// ("CD'A" in the greedy order of the shown answer).
+struct answer_loop {
+    cube cells;
+    std::string label;
+};
+
+// A form's answer for a map: what every face and view shows of it.
+struct answer {
+    answer_form form;
+    cover_kind kind;
+    // The terms, in the answer's order (every minimum: the first's; the
+    // shown answer "1": the whole map).
+    std::vector<answer_loop> loops;
+    std::string text; // as tessary-key prints it: "A'B+CD'"; every minimum separated by tabs
+
+    cover terms() const;
+    // The text of the terms drawn: `text`, but for every minimum only the first.
+    std::string loops_text() const;
+};
+
+answer answer_of(const boolean_map& map, answer_form form);
+
+// The answer's text alone: answer_of(map, form).text.
 std::string answer_text(const boolean_map& map, answer_form form);
 
-// The terms of a form's answer (every minimum: the first; the shown answer's
-// "1": the whole map).
+// The terms of a form's answer: answer_of(map, form).terms().
 cover answer_cover(const boolean_map& map, answer_form form);
+
+// The form's answer with each cover written by `write`, as tessary-key
+// prints it: every minimum's covers separated by tabs, else the one cover.
+using cover_writer = std::function<std::string(const cover&, cover_kind)>;
+std::string written_answer(const boolean_map& map, answer_form form, const cover_writer& write);
 
 // The hazard pairs the form's answer leaves, as tessary-key --hazards
 // prints them: "1-9 5-13", or "none".
@@ -42,6 +127,18 @@ std::string hazards_text(const boolean_map& map, answer_form form);
 
 // The shown answer without allocating, for a batch of maps.
 greedy_text shown_text(const boolean_map& map);
+
+// Every minimum cover of a kind, in tie-break order: the first is the
+// minimum's (for a product, the cubes of its sums).
+std::vector<cover> every_minimum(const boolean_map& map, cover_kind kind);
+
+// The primes of a kind that cover some cell to cover, in the order a
+// minimum lists its terms.
+std::vector<cube> primes_in(const boolean_map& map, cover_kind kind);
+
+// The sums of products of a file's outputs minimised together: the fewest
+// distinct products, then literals, then connections.
+shared_cover shared_minimum(std::span<const boolean_map> maps);
 
 // How many terms the shown answer has beyond the minimum sum's; 0 when none.
 int shown_excess(const boolean_map& map);
@@ -55,10 +152,6 @@ struct verdict {
 };
 
 verdict check_expression(const boolean_map& map, const parsed_expression& expr);
-
-// A student's group written as the answers write terms: "A'B", or "(A+B')"
-// for a group of 0-cells.
-std::string group_text(cube group, cover_kind kind);
 
 // A text about the groups of one form, in the words of `w`. A sum's primes
 // are prime implicants and a product's prime implicates, and the textbooks

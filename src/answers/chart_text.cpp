@@ -2,18 +2,12 @@
 #include "answers/answers.h"
 #include "answers/explanation.h"
 
-#include <bit>
-
 namespace tessary {
 
 namespace {
 
-std::string p_name(int prime) {
-    return "P" + std::to_string(prime + 1);
-}
-
 std::string prime_item(const prime_chart& c, int prime) {
-    return p_name(prime) + " " + group_text(c.primes[static_cast<std::size_t>(prime)], c.kind);
+    return prime_name(prime) + " " + group_text(c.primes[static_cast<std::size_t>(prime)], c.kind);
 }
 
 std::string essential_line(const prime_chart& c, int prime, int cell) {
@@ -23,8 +17,7 @@ std::string essential_line(const prime_chart& c, int prime, int cell) {
 // "P3 P4 P6" with `separator` " ", or "P3+P4" with "+", "P3P4" with "".
 std::string primes_text(prime_set primes, const char* separator) {
     std::string text;
-    for (prime_set q = primes; q != 0; q &= q - 1)
-        text.append(text.empty() ? "" : separator).append(p_name(std::countr_zero(q)));
+    primes.each([&](int p) { text.append(text.empty() ? "" : separator).append(prime_name(p)); });
     return text;
 }
 
@@ -44,7 +37,7 @@ std::string chart_text(const boolean_map& map, const prime_chart& c) {
     for (const chart_step& s : c.steps) {
         switch (s.what) {
         case chart_step::kind::row:
-            text += "\nrow: " + p_name(s.dropped_or_taken) + " by " + p_name(s.by_or_cell);
+            text += "\nrow: " + prime_name(s.dropped_or_taken) + " by " + prime_name(s.by_or_cell);
             break;
         case chart_step::kind::column:
             text += "\ncolumn: " + std::to_string(s.dropped_or_taken) + " by " +
@@ -60,15 +53,13 @@ std::string chart_text(const boolean_map& map, const prime_chart& c) {
     } else {
         text += "\ncyclic: " + primes_text(c.core_primes, " ") + ": " + minterm_list(c.core_cells);
         text += "\npetrick: ";
-        for (const prime_set sum : c.sums) text += "(" + primes_text(sum, "+") + ")";
+        for (const prime_set& sum : c.sums) text += "(" + primes_text(sum, "+") + ")";
         text += "\nproducts: ";
         for (std::size_t k = 0; k < c.products.size(); ++k)
             text += (k > 0 ? "+" : "") + primes_text(c.products[k], "");
     }
-    const cover minimum =
-        c.kind == cover_kind::product_of_sums ? minimum_pos(map) : minimum_sop(map);
-    return text + "\nminimal: " + cover_text(c.kind, minimum) +
-           "\ncovers: " + std::to_string(minimum_cover_count(map, c.kind));
+    return text + "\nminimal: " + cover_text(c.kind, c.minimum) +
+           "\ncovers: " + std::to_string(c.covers);
 }
 
 } // namespace tessary

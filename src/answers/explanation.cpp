@@ -68,10 +68,6 @@ std::string choices_text(const explanation& e, words w) {
 
 } // namespace
 
-std::string cover_text(cover_kind kind, const cover& c) {
-    return kind == cover_kind::product_of_sums ? pos_text(c) : sop_text(c);
-}
-
 // Items as a reader reads them, the last two joined by `last_two` ("%s and
 // %s", "%s or %s"): "0, 1 and 3".
 std::string spoken_list(const std::vector<std::string>& items, const char* last_two) {

@@ -28,7 +28,4 @@ std::string chart_text(const boolean_map& map, const prime_chart& chart);
 // `separator`: "A'B, CD'".
 std::string terms_text(cover_kind kind, const std::vector<cube>& terms, const char* separator);
 
-// A cover as its form writes it: "A'B+CD'", or "(A+B)(C'+D)".
-std::string cover_text(cover_kind kind, const cover& c);
-
 } // namespace tessary

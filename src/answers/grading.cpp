@@ -2,7 +2,6 @@
 #include "answers/grading.h"
 
 #include "answers/answers.h"
-#include "exact/exact.h"
 #include "input/characters.h"
 #include "input/expression.h"
 #include "input/groups.h"
@@ -26,7 +25,8 @@ namespace {
 // Against a hazard-free key: the answer's terms must leave no hazard pair
 // and cost what the minimum hazard-free cover costs.
 graded_answer hazard_free_grade(const boolean_map& map, std::string_view answer,
-                                const parsed_expression& expr, cover_kind kind) {
+                                const parsed_expression& expr, answer_form key) {
+    const cover_kind kind = kind_of(key);
     const bool sum = kind == cover_kind::sum_of_products;
     std::vector<cube> terms;
     expression_error ignored;
@@ -36,7 +36,7 @@ graded_answer hazard_free_grade(const boolean_map& map, std::string_view answer,
     const std::vector<cell_pair> pairs = hazard_pairs(map, kind, std::span<const cube>(terms));
     if (!pairs.empty())
         return {grade::correct, "equal, leaves hazard pairs " + pairs_text(pairs, " ")};
-    const cover_cost least = cost_of(minimum_hazard_free(map, kind));
+    const cover_cost least = cost_of(answer_cover(map, key));
     if ((sum ? expr.sop_cost : expr.pos_cost) == least) return {grade::minimal, "equal, minimal"};
     return {grade::correct, "equal, no hazard pair, not minimal"};
 }
@@ -54,9 +54,9 @@ graded_answer grade_answer(const boolean_map& map, std::string_view answer, answ
     if (!v.equal) return {grade::incorrect, std::move(v.text)};
     switch (key) {
     case answer_form::hazard_free_sop:
-    case answer_form::hazard_free_pos: return hazard_free_grade(map, answer, expr, kind_of(key));
+    case answer_form::hazard_free_pos: return hazard_free_grade(map, answer, expr, key);
     case answer_form::pos:
-        if (expr.is_pos && expr.pos_cost == cost_of(minimum_pos(map)))
+        if (expr.is_pos && expr.pos_cost == cost_of(answer_cover(map, answer_form::pos)))
             return {grade::minimal, "equal, minimal"};
         return {grade::correct,
                 expr.is_pos ? "equal, not minimal" : "equal, not a product of sums"};

@@ -148,10 +148,6 @@ const char* for_form(words w, cover_kind kind, const char* sum_context, const ch
                                                : say_in(w, product_context, product_text);
 }
 
-std::string group_text(cube group, cover_kind kind) {
-    return kind == cover_kind::sum_of_products ? product_text(group) : sum_text(group);
-}
-
 std::vector<std::string> judgement_lines(const judgement& judged, words w) {
     std::vector<std::string> lines;
     for (const group_judgement& g : judged.groups)

@@ -5,7 +5,7 @@
 // The writing and the reading are the answers' and the input library's.
 #include "window.h"
 
-#include "answers/formats.h"
+#include "export/formats.h"
 #include "input/file_reader.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // About dialog.
 #include "window.h"
 
-#include "answers/formats.h"
+#include "export/formats.h"
 #include "tessary_config.h"
 
 namespace tessary {

@@ -15,7 +15,6 @@
 
 #include "answers/answers.h"
 #include "answers/explanation.h"
-#include "exact/exact.h"
 #include "logic/boolean_map.h"
 #include "placement.h"
 #include "render/picture.h"

@@ -9,11 +9,10 @@
 // read or write ends the run with a message and status 1.
 #include "answers/answers.h"
 #include "answers/explanation.h"
-#include "answers/formats.h"
 #include "cli/grade.h"
 #include "cli/modes.h"
 #include "cli/streams.h"
-#include "exact/exact.h"
+#include "export/formats.h"
 #include "files/files.h"
 #include "input/concat.h"
 #include "input/expression.h"
@@ -246,12 +245,9 @@ struct responder {
     // The answer in another language than the answers' own: every minimum
     // separated by tabs, as in text.
     std::string formatted(const boolean_map& map) const {
-        if (form != answer_form::all_minimal)
-            return written_cover(answer_cover(map, form), kind(), format);
-        std::string line;
-        for (const cover& c : all_minimum_sops(map))
-            line.append(line.empty() ? "" : "\t").append(written_cover(c, kind(), format));
-        return line;
+        return written_answer(map, form, [this](const cover& c, cover_kind k) {
+            return written_cover(c, k, format);
+        });
     }
 
     std::string line_for(const boolean_map& map) {
@@ -310,7 +306,7 @@ int draw_and_answer(responder& r, const boolean_map& map, const options& opts) {
     std::string error;
     bool saved;
     if (r.chart) {
-        saved = save_chart(path, chart_picture(map, reduce_chart(map, r.kind())), error);
+        saved = save_chart(path, chart_picture(reduce_chart(map, r.kind())), error);
     } else {
         map_picture picture = picture_of(map, r.form);
         picture.numbers = opts.numbers;
@@ -390,7 +386,7 @@ int answer_file(responder& r, const options& opts) {
     }
     std::vector<cover> outputs;
     if (shared) {
-        const shared_cover together = minimum_shared_sop(maps);
+        const shared_cover together = shared_minimum(maps);
         // The pictures go first: when they cannot be written, no answer is printed.
         if (opts.draw != nullptr && !draw_shared(maps, together, names, opts))
             return exit_bad_input;

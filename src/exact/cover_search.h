@@ -10,54 +10,13 @@
 #pragma once
 
 #include "logic/cube.h"
+#include "logic/term_set.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 
 namespace tessary::detail {
-
-// A set of candidates by number: every cube of four variables fits. Like
-// element_set, it is left as it is by default (a cover problem holds many,
-// most never read) and made empty by `{}`.
-struct term_set {
-    static constexpr int capacity = 128;
-    std::array<std::uint64_t, 2> words;
-
-    constexpr void add(int i) {
-        words[static_cast<std::size_t>(i / 64)] |= std::uint64_t{1} << (i % 64);
-    }
-    constexpr bool has(int i) const {
-        return (words[static_cast<std::size_t>(i / 64)] >> (i % 64) & 1) != 0;
-    }
-    constexpr bool empty() const { return (words[0] | words[1]) == 0; }
-    constexpr bool meets(const term_set& o) const {
-        return ((words[0] & o.words[0]) | (words[1] & o.words[1])) != 0;
-    }
-    constexpr term_set& operator|=(const term_set& o) {
-        words[0] |= o.words[0];
-        words[1] |= o.words[1];
-        return *this;
-    }
-    friend constexpr bool operator==(const term_set&, const term_set&) = default;
-
-    // Calls f(i) for each member, lowest first.
-    template <typename F> constexpr void each(F&& f) const {
-        for (std::size_t w = 0; w < 2; ++w)
-            for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
-                f(static_cast<int>(64 * w) + std::countr_zero(bits));
-    }
-};
-
-// Whether `a` comes before `b` in tie-break order: the lowest candidate of
-// their difference is in `a`.
-constexpr bool earlier(const term_set& a, const term_set& b) {
-    for (std::size_t w = 0; w < 2; ++w) {
-        const std::uint64_t differ = a.words[w] ^ b.words[w];
-        if (differ != 0) return (a.words[w] & differ & (~differ + 1)) != 0;
-    }
-    return false;
-}
 
 // A set of elements, in `Words` words of 64.
 template <int Words> struct element_set {

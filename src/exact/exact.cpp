@@ -40,20 +40,6 @@ constexpr bool comes_before(cube a, cube b, bool as_sum) {
     return letter_number(a, as_sum) < letter_number(b, as_sum);
 }
 
-// A set of cubes by their place in tie-break order.
-struct cube_set {
-    std::array<std::uint64_t, 2> words{};
-
-    constexpr void add(int i) {
-        words[static_cast<std::size_t>(i / 64)] |= std::uint64_t{1} << (i % 64);
-    }
-    constexpr cube_set& operator|=(const cube_set& o) {
-        words[0] |= o.words[0];
-        words[1] |= o.words[1];
-        return *this;
-    }
-};
-
 // Every cube in tie-break order, with its cells, the cubes one literal
 // larger that contain it (its parents, which come earlier in the order), and
 // for each minterm the cubes that contain it.
@@ -61,8 +47,8 @@ struct cube_table {
     std::array<cube, cube_count> cubes{};
     std::array<minterm_set, cube_count> cells{};
     std::array<std::uint8_t, cube_count> literals{};
-    std::array<cube_set, cube_count> parents{};
-    std::array<cube_set, cell_count> containing{};
+    std::array<term_set, cube_count> parents{};
+    std::array<term_set, cell_count> containing{};
 };
 
 constexpr int index_in(const std::array<cube, cube_count>& cubes, cube c) {
@@ -116,8 +102,8 @@ struct prime_list {
     int size = 0;
 };
 
-cube_set cubes_touching(const cube_table& t, minterm_set cells) {
-    cube_set touching;
+term_set cubes_touching(const cube_table& t, minterm_set cells) {
+    term_set touching{};
     for (unsigned m = cells; m != 0; m &= m - 1)
         touching |= t.containing[static_cast<std::size_t>(std::countr_zero(m))];
     return touching;
@@ -126,13 +112,13 @@ cube_set cubes_touching(const cube_table& t, minterm_set cells) {
 // An implicant is prime when no cube one literal larger is an implicant.
 prime_list find_primes(const cube_table& t, minterm_set on, minterm_set off) {
     prime_list p;
-    const cube_set not_implicant = cubes_touching(t, off);
-    const cube_set touching_on = cubes_touching(t, on);
+    const term_set not_implicant = cubes_touching(t, off);
+    const term_set touching_on = cubes_touching(t, on);
     for (std::size_t w = 0; w < 2; ++w) {
         for (std::uint64_t bits = touching_on.words[w] & ~not_implicant.words[w]; bits != 0;
              bits &= bits - 1) {
             const auto i = static_cast<std::size_t>(64 * w) + std::countr_zero(bits);
-            const cube_set& parents = t.parents[i];
+            const term_set& parents = t.parents[i];
             const bool prime = ((parents.words[0] & ~not_implicant.words[0]) |
                                 (parents.words[1] & ~not_implicant.words[1])) == 0;
             if (!prime) continue;
@@ -149,8 +135,6 @@ prime_list find_primes(const cube_table& t, minterm_set on, minterm_set off) {
 using detail::cover_found;
 using detail::cover_problem;
 using detail::cover_search;
-using detail::earlier;
-using detail::term_set;
 
 constexpr cover_cost no_cover{term_set::capacity + 1, 0};
 
@@ -241,8 +225,8 @@ shared_candidates shared_primes(std::span<const boolean_map> maps) {
     const cube_table& t = product_table;
     std::array<std::uint64_t, cube_count> implicant_of{}, touching{};
     for (std::size_t j = 0; j < maps.size(); ++j) {
-        const cube_set off = cubes_touching(t, maps[j].zeros());
-        const cube_set on = cubes_touching(t, maps[j].ones);
+        const term_set off = cubes_touching(t, maps[j].zeros());
+        const term_set on = cubes_touching(t, maps[j].ones);
         for (std::size_t w = 0; w < 2; ++w)
             for (std::uint64_t bits = on.words[w] & ~off.words[w]; bits != 0; bits &= bits - 1)
                 touching[64 * w + static_cast<std::size_t>(std::countr_zero(bits))] |=
@@ -340,6 +324,12 @@ shared_cover shared_minimum(std::span<const boolean_map> maps, const shared_cand
     return shared;
 }
 
+// A form's cubes: a sum's products, or the cubes on which a product's sums
+// are 0, in that form's tie-break order.
+const cube_table& table_of(cover_kind kind) {
+    return kind == cover_kind::product_of_sums ? sum_table : product_table;
+}
+
 } // namespace
 
 cover minimum_sop(const boolean_map& map) {
@@ -350,29 +340,26 @@ cover minimum_pos(const boolean_map& map) {
     return minimum(sum_table, map.zeros(), map.ones);
 }
 
+cover minimum_cover(const boolean_map& map, cover_kind kind) {
+    return minimum(table_of(kind), cells_to_cover(map, kind), cells_to_avoid(map, kind));
+}
+
 std::vector<cover> all_minimum_sops(const boolean_map& map) {
     return all_minimum(product_table, map.ones, map.zeros());
 }
 
-} // namespace tessary
-
-namespace tessary {
-
 cover minimum_hazard_free(const boolean_map& map, cover_kind kind) {
-    return hazard_free(kind == cover_kind::product_of_sums ? sum_table : product_table,
-                       cells_to_cover(map, kind), cells_to_avoid(map, kind));
+    return hazard_free(table_of(kind), cells_to_cover(map, kind), cells_to_avoid(map, kind));
 }
 
 std::vector<cube> primes_of(const boolean_map& map, cover_kind kind) {
     const prime_list p =
-        find_primes(kind == cover_kind::product_of_sums ? sum_table : product_table,
-                    cells_to_cover(map, kind), cells_to_avoid(map, kind));
+        find_primes(table_of(kind), cells_to_cover(map, kind), cells_to_avoid(map, kind));
     return {p.cubes.begin(), p.cubes.begin() + p.size};
 }
 
 std::vector<cover> all_minimum_covers(const boolean_map& map, cover_kind kind) {
-    return all_minimum(kind == cover_kind::product_of_sums ? sum_table : product_table,
-                       cells_to_cover(map, kind), cells_to_avoid(map, kind));
+    return all_minimum(table_of(kind), cells_to_cover(map, kind), cells_to_avoid(map, kind));
 }
 
 shared_cover minimum_shared_sop(std::span<const boolean_map> maps) {

@@ -31,6 +31,9 @@ cover minimum_sop(const boolean_map& map);
 // 0-cell gives no sum ("1"); a map without a 1-cell, the one sum "0".
 cover minimum_pos(const boolean_map& map);
 
+// The minimum of a form: minimum_sop() or minimum_pos().
+cover minimum_cover(const boolean_map& map, cover_kind kind);
+
 // Every distinct minimum sum of products, each listed in term order, the
 // covers in the order of the tie-break (the first is minimum_sop's).
 std::vector<cover> all_minimum_sops(const boolean_map& map);
@@ -51,18 +54,12 @@ cover minimum_hazard_free(const boolean_map& map, cover_kind kind);
 std::vector<cube> primes_of(const boolean_map& map, cover_kind kind);
 
 // Several functions of A to D minimised together, as one circuit of AND
-// gates feeding OR gates: the fewest distinct products over all outputs,
-// then the fewest literals in them, then the fewest connections from a
-// product to an output. Remaining ties go to the earliest set of products
-// in term order, and each output takes, of the products that may serve it,
-// the fewest, then those of fewest literals, then the earliest. With one
-// map it is minimum_sop().
-struct shared_cover {
-    std::vector<cube> terms;    // every distinct product, in term order
-    std::vector<cover> outputs; // by map, its products in term order
-};
-
-inline constexpr std::size_t max_shared_outputs = 64;
+// gates feeding OR gates (shared_cover, cube.h): the fewest distinct
+// products over all outputs, then the fewest literals in them, then the
+// fewest connections from a product to an output. Remaining ties go to the
+// earliest set of products in term order, and each output takes, of the
+// products that may serve it, the fewest, then those of fewest literals,
+// then the earliest. With one map it is minimum_sop().
 
 shared_cover minimum_shared_sop(std::span<const boolean_map> maps);
 

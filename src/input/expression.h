@@ -12,20 +12,13 @@
 
 #include "logic/boolean_map.h"
 #include "logic/cube.h"
+#include "logic/expression_value.h"
 #include "words/words.h"
 
 #include <string>
 #include <string_view>
 
 namespace tessary {
-
-struct parsed_expression {
-    minterm_set value = 0; // the minterms where the expression is 1
-    bool is_sop = false;   // an OR of products of literals (or a constant)
-    cover_cost sop_cost;   // its terms and literals as written
-    bool is_pos = false;   // an AND of sums of literals (or a constant)
-    cover_cost pos_cost;
-};
 
 // Where and why the text is not an expression. `column` counts characters
 // from 1.

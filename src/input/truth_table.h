@@ -4,26 +4,13 @@
 #pragma once
 
 #include "logic/boolean_map.h"
+#include "logic/file_names.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tessary {
-
-// The names a file gives its inputs and its outputs, as it writes them.
-struct file_names {
-    // By variable, A to D: the name of its input; empty where the file
-    // names none (a PLA without .ilb).
-    std::array<std::string, 4> inputs;
-    // The variables in the order the file's inputs come (A, B, C, D unless
-    // a PLA's .ilb or a table's header orders them otherwise).
-    std::array<int, 4> input_order{0, 1, 2, 3};
-    // By output: its name; none where the file names none (a PLA without
-    // .ob).
-    std::vector<std::string> outputs;
-};
 
 // A PLA of 4 inputs: .i, .o, .ilb, .ob, .p, .type (f, fd, fr, fdr), .e and
 // # comments; each cube's inputs 0, 1, - (or 2) and outputs 1, 0, - (or

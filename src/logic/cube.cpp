@@ -126,4 +126,12 @@ std::string minterm_list(minterm_set cells) {
     return text;
 }
 
+std::string cover_text(cover_kind kind, const cover& terms) {
+    return kind == cover_kind::product_of_sums ? pos_text(terms) : sop_text(terms);
+}
+
+std::string group_text(cube group, cover_kind kind) {
+    return kind == cover_kind::sum_of_products ? product_text(group) : sum_text(group);
+}
+
 } // namespace tessary

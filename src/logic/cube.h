@@ -105,6 +105,21 @@ minterm_set pos_value(const cover& terms);
 // "A'B+CD'" (no term: "0"); "(A+B')(C'+D)" (no term: "1").
 std::string sop_text(const cover& terms);
 std::string pos_text(const cover& terms);
+// A cover as its form writes it: sop_text() or pos_text().
+std::string cover_text(cover_kind kind, const cover& terms);
+// A term as its form writes it: "A'B" (product_text()), or "(A+B')" for a
+// group of 0-cells (sum_text()).
+std::string group_text(cube group, cover_kind kind);
+
+// Several functions minimised together as one circuit of AND gates feeding
+// OR gates: the products, each once, and each function's own.
+struct shared_cover {
+    std::vector<cube> terms;    // every distinct product, in term order
+    std::vector<cover> outputs; // by function, its products in term order
+};
+
+// The most functions minimised together.
+inline constexpr std::size_t max_shared_outputs = 64;
 
 // The written name of a minterm as a product of four literals: "A'BC'D".
 std::string minterm_text(int minterm);

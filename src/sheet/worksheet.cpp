@@ -3,8 +3,7 @@
 #include "sheet/worksheet.h"
 
 #include "answers/answers.h"
-#include "answers/moodle.h"
-#include "exact/exact.h"
+#include "export/moodle.h"
 #include "render/pages.h"
 #include "render/picture_files.h"
 #include "teach/exercises.h"

@@ -10,17 +10,21 @@
 // cheap the earlier; of two columns with the same primes the lower stays.
 #pragma once
 
-#include "exact/exact.h"
 #include "logic/boolean_map.h"
 #include "logic/cube.h"
+#include "logic/term_set.h"
 
-#include <cstdint>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 namespace tessary {
 
-// A set of primes, by their places in chart::primes.
-using prime_set = std::uint64_t;
+// A set of primes, by their places in prime_chart::primes.
+using prime_set = term_set;
+
+// A prime's name on the chart, by its place: "P1" for the first.
+std::string prime_name(int prime);
 
 // One thing a round did, in the order it did it.
 struct chart_step {
@@ -46,15 +50,32 @@ struct prime_chart {
     // Where each round that changed something ends in `steps`: round k is
     // steps[round_ends[k-1]] up to steps[round_ends[k]] (from 0 for k = 0).
     std::vector<std::size_t> round_ends;
-    prime_set core_primes = 0;       // the cyclic core: its primes
+    prime_set core_primes{};         // the cyclic core: its primes
     minterm_set core_cells = 0;      // and its cells; none when solved
     std::vector<prime_set> sums;     // Petrick: one per core cell, ascending
     std::vector<prime_set> products; // the sums multiplied out and absorbed, cheapest first
+    cover minimum;                   // what --minimal (or --pos) gives
+    std::size_t covers = 0;          // how many minimum covers there are
 };
 
 prime_chart reduce_chart(const boolean_map& map, cover_kind kind);
 
 // The literals of a set of primes, for ordering products.
 int literals_of(const prime_chart& chart, prime_set primes);
+
+// The chart part of the way through: after the essential primes and the
+// first `done` of the rounds' steps.
+struct chart_progress {
+    prime_set taken{}, dropped_rows{};
+    minterm_set covered = 0;       // by the primes taken
+    minterm_set dropped_cells = 0; // columns dropped, covered since or not
+    minterm_set open_cells = 0;    // neither covered nor dropped
+
+    // A prime neither taken nor dominated is dropped too once it covers no
+    // cell still open.
+    bool row_dropped(const prime_chart& chart, int prime) const;
+};
+
+chart_progress progress_of(const prime_chart& chart, std::size_t done);
 
 } // namespace tessary

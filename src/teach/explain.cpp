@@ -1,6 +1,8 @@
 // The steps from a map to its minimum (see explain.h).
 #include "teach/explain.h"
 
+#include "exact/exact.h"
+
 #include <bit>
 
 namespace tessary {
@@ -41,7 +43,7 @@ explanation explain(const boolean_map& map, cover_kind kind) {
             choice.candidates.push_back(e.primes[static_cast<std::size_t>(std::countr_zero(k))]);
         e.choices.push_back(std::move(choice));
     }
-    e.minimum = kind == cover_kind::product_of_sums ? minimum_pos(map) : minimum_sop(map);
+    e.minimum = minimum_cover(map, kind);
     e.covers = minimum_cover_count(map, kind);
     return e;
 }

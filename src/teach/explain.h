@@ -9,7 +9,6 @@
 // left and never make a prime essential.
 #pragma once
 
-#include "exact/exact.h"
 #include "logic/boolean_map.h"
 #include "logic/cube.h"
 

@@ -2,82 +2,43 @@
 #include "answers/explanation.h"
 #include "views/pictures.h"
 
-#include <bit>
-
 namespace tessary {
 
 namespace {
 
-prime_set bit_of(int prime) {
-    return prime_set{1} << prime;
-}
-
-std::string p_names(prime_set primes, const char* separator) {
+// "P3 P4 P6" with `separator` " ", or "P3+P4" with "+", "P3P4" with "".
+std::string p_names(const prime_set& primes, const char* separator) {
     std::string text;
-    for (prime_set q = primes; q != 0; q &= q - 1)
-        text.append(text.empty() ? "" : separator)
-            .append("P" + std::to_string(std::countr_zero(q) + 1));
+    primes.each([&](int p) { text.append(text.empty() ? "" : separator).append(prime_name(p)); });
     return text;
 }
 
-// The chart after the essential primes and the first `done` of the rounds'
-// steps: the primes taken, the rows and columns dropped.
-struct chart_state {
-    prime_set taken = 0, dropped_rows = 0;
-    minterm_set covered = 0, dropped_cells = 0;
+chart_row_state row_state(const prime_chart& c, const chart_progress& s, int p) {
+    if (s.taken.has(p)) return chart_row_state::taken;
+    return s.row_dropped(c, p) ? chart_row_state::dropped : chart_row_state::open;
+}
 
-    chart_state(const prime_chart& c, std::size_t done) {
-        for (const auto& [p, cell] : c.essentials) taken |= bit_of(p);
-        for (std::size_t k = 0; k < done && k < c.steps.size(); ++k) {
-            const chart_step& s = c.steps[k];
-            switch (s.what) {
-            case chart_step::kind::essential: taken |= bit_of(s.dropped_or_taken); break;
-            case chart_step::kind::row: dropped_rows |= bit_of(s.dropped_or_taken); break;
-            case chart_step::kind::column:
-                dropped_cells =
-                    static_cast<minterm_set>(dropped_cells | minterm_bit(s.dropped_or_taken));
-                break;
-            }
-        }
-        for (std::size_t p = 0; p < c.primes.size(); ++p)
-            if (taken & bit_of(static_cast<int>(p)))
-                covered = static_cast<minterm_set>(covered | c.cells[p]);
-    }
-    minterm_set open_cells(const prime_chart& c) const {
-        return static_cast<minterm_set>(c.to_cover & ~covered & ~dropped_cells);
-    }
-    // A prime neither taken nor dominated drops too once it covers no cell
-    // left.
-    chart_row_state row_state(const prime_chart& c, int p) const {
-        if (taken & bit_of(p)) return chart_row_state::taken;
-        if ((dropped_rows & bit_of(p)) ||
-            (c.cells[static_cast<std::size_t>(p)] & open_cells(c)) == 0)
-            return chart_row_state::dropped;
-        return chart_row_state::open;
-    }
-    chart_column_state column_state(int cell) const {
-        // A column dropped stays struck through when a prime taken later
-        // covers it.
-        if (dropped_cells & minterm_bit(cell)) return chart_column_state::dropped;
-        if (covered & minterm_bit(cell)) return chart_column_state::covered;
-        return chart_column_state::open;
-    }
-};
+chart_column_state column_state(const chart_progress& s, int cell) {
+    // A column dropped stays struck through when a prime taken later covers it.
+    if (s.dropped_cells & minterm_bit(cell)) return chart_column_state::dropped;
+    if (s.covered & minterm_bit(cell)) return chart_column_state::covered;
+    return chart_column_state::open;
+}
 
 } // namespace
 
 chart_drawing chart_picture(const prime_chart& c, std::size_t done) {
     chart_drawing d;
-    const chart_state state(c, done);
+    const chart_progress state = progress_of(c, done);
     for (std::size_t p = 0; p < c.primes.size(); ++p)
-        d.rows.push_back({"P" + std::to_string(p + 1), group_text(c.primes[p], c.kind), c.cells[p],
-                          state.row_state(c, static_cast<int>(p))});
+        d.rows.push_back({prime_name(static_cast<int>(p)), group_text(c.primes[p], c.kind),
+                          c.cells[p], row_state(c, state, static_cast<int>(p))});
     for (int cell = 0; cell < cell_count; ++cell) {
         if ((c.to_cover & minterm_bit(cell)) == 0) continue;
         d.columns.push_back(cell);
-        d.column_states.push_back(state.column_state(cell));
+        d.column_states.push_back(column_state(state, cell));
     }
-    if (state.taken != 0)
+    if (!state.taken.empty())
         // Translators: under the chart, the primes taken, as "Taken: P1, P3."
         d.notes.push_back(printed(_("Taken: %s."), p_names(state.taken, ", ").c_str()));
     d.key = _("Framed: a row taken. Shaded: a cell it covers. Struck through: a row or a "
@@ -85,7 +46,7 @@ chart_drawing chart_picture(const prime_chart& c, std::size_t done) {
     return d;
 }
 
-chart_drawing chart_picture(const boolean_map& map, const prime_chart& c) {
+chart_drawing chart_picture(const prime_chart& c) {
     chart_drawing d = chart_picture(c, c.steps.size());
     if (c.core_cells == 0) {
         d.notes.push_back(_("No cyclic core is left."));
@@ -95,18 +56,16 @@ chart_drawing chart_picture(const boolean_map& map, const prime_chart& c) {
                                   p_names(c.core_primes, " ").c_str(),
                                   spoken_cells(c.core_cells).c_str()));
         std::string sums;
-        for (const prime_set sum : c.sums) sums += "(" + p_names(sum, "+") + ")";
+        for (const prime_set& sum : c.sums) sums += "(" + p_names(sum, "+") + ")";
         // Translators: Petrick's product, one sum of primes per cell left.
         d.notes.push_back(printed(_("Petrick: %s"), sums.c_str()));
         std::string products;
-        for (const prime_set product : c.products)
+        for (const prime_set& product : c.products)
             products.append(products.empty() ? "" : "+").append(p_names(product, ""));
         // Translators: Petrick's product multiplied out, cheapest first.
         d.notes.push_back(printed(_("Products: %s"), products.c_str()));
     }
-    const cover minimum =
-        c.kind == cover_kind::product_of_sums ? minimum_pos(map) : minimum_sop(map);
-    d.notes.push_back(printed(_("Minimal: %s"), cover_text(c.kind, minimum).c_str()));
+    d.notes.push_back(printed(_("Minimal: %s"), cover_text(c.kind, c.minimum).c_str()));
     return d;
 }
 

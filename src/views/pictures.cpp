@@ -1,7 +1,6 @@
 // The answers' pictures and captions (see pictures.h).
 #include "views/pictures.h"
 
-#include "exact/exact.h"
 #include "logic/cube.h"
 
 #include <algorithm>
@@ -58,45 +57,25 @@ void name_added_terms(map_picture& picture, const cover& terms) {
 } // namespace
 
 const char* caption_of(answer_form form) {
-    switch (form) {
-    // Translators: a picture's caption, the answer after the colon.
-    case answer_form::shown: return _("Shown answer: %s");
-    case answer_form::minimal: return _("Minimal sum: %s");
-    case answer_form::pos: return _("Minimal product: %s");
-    case answer_form::all_minimal: return _("Minimal sums: %s");
-    case answer_form::hazard_free_sop: return _("Hazard-free sum: %s");
-    case answer_form::hazard_free_pos: return _("Hazard-free product: %s");
-    }
-    return "%s";
+    return say(words::reader, row_of(form).caption);
 }
 
 std::string caption_text(answer_form form, const std::string& answer) {
     return printed(caption_of(form), answer.c_str());
 }
 
-map_picture picture_of(const boolean_map& map, answer_form form) {
+map_picture picture_of(const answer& a, const boolean_map& map) {
     map_picture picture{map, {}, "", ""};
-    if (form == answer_form::shown) {
-        const greedy_answer greedy = reduce_greedy(map);
-        for (int i = 0; i < greedy.term_count; ++i) {
-            const greedy_term& term = greedy.terms[static_cast<std::size_t>(i)];
-            if (term.kept) picture.groups.push_back({term.term, written_term(term)});
-        }
-        // The answer "1" comes of no term: its loop is the whole map.
-        if (greedy.term_count == 0 && map.ones != 0) picture.groups.push_back({cube{}, "1"});
-        picture.caption = caption_text(form, std::string(write_greedy(greedy).view()));
-        give_looks(picture);
-        return picture;
-    }
-    const bool sums = kind_of(form) == cover_kind::product_of_sums;
-    picture.loops_of = kind_of(form);
-    const cover terms = answer_cover(map, form);
-    for (const cube c : terms) picture.groups.push_back({c, sums ? sum_text(c) : product_text(c)});
-    if (form == answer_form::hazard_free_sop || form == answer_form::hazard_free_pos)
-        name_added_terms(picture, terms);
-    picture.caption = caption_text(form, sums ? pos_text(terms) : sop_text(terms));
+    picture.loops_of = a.kind;
+    for (const answer_loop& loop : a.loops) picture.groups.push_back({loop.cells, loop.label});
+    if (row_of(a.form).engine == answer_engine::hazard_free) name_added_terms(picture, a.terms());
+    picture.caption = caption_text(a.form, a.loops_text());
     give_looks(picture);
     return picture;
+}
+
+map_picture picture_of(const boolean_map& map, answer_form form) {
+    return picture_of(answer_of(map, form), map);
 }
 
 std::vector<map_picture> shared_pictures(const std::vector<boolean_map>& maps,
@@ -153,7 +132,7 @@ void mark_hazards(map_picture& picture, const std::vector<cell_pair>& pairs) {
 }
 
 void give_looks(map_picture& picture) {
-    const std::vector<cube> primes = primes_of(picture.map, picture.loops_of);
+    const std::vector<cube> primes = primes_in(picture.map, picture.loops_of);
     unsigned taken = 0;
     auto take = [&taken](int look) {
         taken |= 1u << look;
@@ -177,7 +156,7 @@ void give_looks(map_picture& picture) {
 
 std::string form_note(const boolean_map& map, answer_form form) {
     if (form != answer_form::shown) return caption_text(form, answer_text(map, form));
-    const std::string minimum = sop_text(minimum_sop(map));
+    const std::string minimum = answer_text(map, answer_form::minimal);
     const int more = shown_excess(map);
     if (more == 0) return printed(_("Minimal: %s"), minimum.c_str());
     return printed(say_n(words::reader,

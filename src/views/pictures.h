@@ -6,7 +6,6 @@
 #pragma once
 
 #include "answers/answers.h"
-#include "exact/exact.h"
 #include "render/chart_picture.h"
 #include "render/picture.h"
 #include "teach/chart.h"
@@ -30,8 +29,9 @@ std::string caption_text(answer_form form, const std::string& answer);
 // The map with the groups of its answer in a form (every minimum: the first)
 // and the answer as its caption: "Shown answer: A'B+CD'".
 map_picture picture_of(const boolean_map& map, answer_form form);
+map_picture picture_of(const answer& a, const boolean_map& map);
 
-// The maps of a file's outputs minimised together (exact.h), a picture
+// The maps of a file's outputs minimised together (shared_minimum()), a picture
 // each, titled by the output's name (`names`, by output) with its sum as
 // the caption: "Sum = BC+A'D". A product keeps one look on every map that
 // uses it (of at most eight products, each its own), and where outputs
@@ -86,7 +86,7 @@ std::string kind_switch_note(cover_kind now, std::size_t cleared);
 // what the marks mean, the primes taken, the cyclic core, Petrick's product
 // and its products, and the minimum, in the reader's words with the
 // P-numbers and products as tessary-key --chart prints them.
-chart_drawing chart_picture(const boolean_map& map, const prime_chart& chart);
+chart_drawing chart_picture(const prime_chart& chart);
 // The chart part of the way through: after the essential primes and the
 // first `done` of the rounds' steps, with the primes taken so far under it.
 chart_drawing chart_picture(const prime_chart& chart, std::size_t done);

@@ -8,7 +8,6 @@
 #include "views/pictures.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace tessary {
 
@@ -190,7 +189,7 @@ step_view minimum_step(const boolean_map& map, const explanation& e) {
         sentence = printed(_("Minimal: %s, the only minimum cover."), answer.c_str());
     } else if (e.covers <= listed_at_most) {
         std::string all;
-        for (const cover& c : all_minimum_covers(map, e.kind))
+        for (const cover& c : every_minimum(map, e.kind))
             all.append(all.empty() ? "" : "; ").append(cover_text(e.kind, c));
         sentence = printed(P_("Minimal: %s, one of %zu minimum cover: %s.",
                               "Minimal: %s, one of %zu minimum covers: %s.", e.covers),
@@ -204,14 +203,8 @@ step_view minimum_step(const boolean_map& map, const explanation& e) {
                    sentence,
                    picture_with(map, e, {e.minimum.begin(), e.minimum.end()}, 0),
                    {}};
-    const answer_form form =
-        e.kind == cover_kind::product_of_sums ? answer_form::pos : answer_form::minimal;
-    step.picture.caption = caption_text(form, answer);
+    step.picture.caption = caption_text(minimum_form(e.kind), answer);
     return step;
-}
-
-std::string p_name(int prime) {
-    return "P" + std::to_string(prime + 1);
 }
 
 step_view chart_step_view(const boolean_map& map, std::string title, std::string sentence,
@@ -263,8 +256,8 @@ step_view round_step(const boolean_map& map, const prime_chart& c, std::size_t r
         switch (s.what) {
         case chart_step::kind::row:
             // Translators: a row of the chart dropped for another, as "P2 by P1".
-            rows.push_back(printed(_("%s by %s"), p_name(s.dropped_or_taken).c_str(),
-                                   p_name(s.by_or_cell).c_str()));
+            rows.push_back(printed(_("%s by %s"), prime_name(s.dropped_or_taken).c_str(),
+                                   prime_name(s.by_or_cell).c_str()));
             break;
         case chart_step::kind::column:
             // Translators: a column (cell) of the chart dropped for another, as "1 by 9".
@@ -273,7 +266,7 @@ step_view round_step(const boolean_map& map, const prime_chart& c, std::size_t r
         case chart_step::kind::essential:
             // Translators: a row taken as the only one left over a cell, as "P1 (cell 7)".
             taken.push_back(
-                printed(_("%s (cell %d)"), p_name(s.dropped_or_taken).c_str(), s.by_or_cell));
+                printed(_("%s (cell %d)"), prime_name(s.dropped_or_taken).c_str(), s.by_or_cell));
             break;
         }
     }
@@ -295,11 +288,9 @@ step_view round_step(const boolean_map& map, const prime_chart& c, std::size_t r
 // The cyclic core, and Petrick's method over it.
 step_view core_step(const boolean_map& map, const prime_chart& c) {
     std::vector<std::string> primes;
-    for (prime_set q = c.core_primes; q != 0; q &= q - 1)
-        primes.push_back(p_name(std::countr_zero(q)));
+    c.core_primes.each([&](int p) { primes.push_back(prime_name(p)); });
     std::string cheapest;
-    for (prime_set q = c.products.front(); q != 0; q &= q - 1)
-        cheapest.append(p_name(std::countr_zero(q)));
+    c.products.front().each([&](int p) { cheapest.append(prime_name(p)); });
     const std::string sentence = printed(
         for_form(words::reader, c.kind,
                  NC_("sum of products",
@@ -312,7 +303,7 @@ step_view core_step(const boolean_map& map, const prime_chart& c) {
                      "out and takes a cheapest product: %s.")),
         spoken_list(primes, and_pattern()).c_str(), spoken_cells(c.core_cells).c_str(),
         cheapest.c_str());
-    return chart_step_view(map, _("the cyclic core"), sentence, chart_picture(map, c));
+    return chart_step_view(map, _("the cyclic core"), sentence, chart_picture(c));
 }
 
 std::vector<step_view> chart_steps(const boolean_map& map, const explanation& e) {

@@ -11,8 +11,8 @@
 // brute force. A file's outputs minimised together must each be their
 // function, and write one circuit in every language of the lab.
 #include "answers/answers.h"
-#include "answers/formats.h"
 #include "exact/exact.h"
+#include "export/formats.h"
 #include "input/expression.h"
 #include "input/groups.h"
 #include "input/map_text.h"

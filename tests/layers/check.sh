@@ -2,7 +2,8 @@
 # The table of layers holds for src/, and catches each kind of fault in a
 # small tree made to break it: a library that uses one above it (the
 # answers a picture), cairo reached through two headers, a face's header
-# named by another face.
+# named by another face, and a face or a view that asks an engine past the
+# answers.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/includes.py" "$here/../../src"
@@ -13,7 +14,10 @@ for fault in "logic/map.h: includes answers/picture.h, but logic may not use ans
              "cli/main.cpp: reaches <cairo.h> (cairo) through" \
              "answers/picture.h: reaches <cairo.h> (cairo)" \
              "answers/picture.h: includes render/drawing.h, but answers may not use render" \
-             "cli/main.cpp: includes app/window.h, but cli may not use app"; do
+             "cli/main.cpp: includes app/window.h, but cli may not use app" \
+             "views/steps.cpp: includes exact/exact.h, but views may not use exact" \
+             "sheet/worksheet.cpp: includes minimiser/greedy.h, but sheet may not use minimiser" \
+             "app/window.h: includes exact/exact.h, but app may not use exact"; do
   grep -qF "$fault" <<<"$out" || { echo "FAIL: not found: $fault"; echo "$out"; exit 1; }
 done
 # Text is laid out in one place: one file of src/ makes pango layouts.

@@ -12,7 +12,11 @@ import re
 import sys
 
 LIBRARIES = {"logic", "words", "files", "input", "minimiser", "exact", "render",
-             "teach", "answers", "views", "kit"}
+             "teach", "answers", "export", "views", "kit"}
+
+# The engines: only the answers, the method taught and the engines' own
+# tests reach them; every face and view asks the answers.
+ENGINES = {"minimiser", "exact"}
 
 # Which folders each folder may include, besides its own.
 MAY_INCLUDE = {
@@ -26,13 +30,15 @@ MAY_INCLUDE = {
     "teach": {"logic", "exact", "minimiser", "words"},
     # The answers draw nothing: their pictures and captions are views.
     "answers": {"logic", "words", "input", "minimiser", "exact", "teach"},
-    "views": {"logic", "words", "input", "minimiser", "exact", "render", "teach", "answers"},
+    # The writers read no file.
+    "export": {"logic", "words", "teach", "answers"},
+    "views": {"logic", "words", "input", "render", "teach", "answers"},
     # The command-line faces' kit: exits, help, usage errors, options.
     "kit": {"logic", "words", "input"},
     # The faces use the libraries, never one another.
-    "cli": LIBRARIES,
-    "sheet": LIBRARIES,
-    "app": LIBRARIES,
+    "cli": LIBRARIES - ENGINES,
+    "sheet": LIBRARIES - ENGINES,
+    "app": LIBRARIES - ENGINES,
 }
 
 # System headers that only some folders may reach, by the start of the name.

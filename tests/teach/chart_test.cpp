@@ -220,20 +220,20 @@ void expect_minimum_holds_the_taken(const boolean_map& map, const prime_chart& c
     for (const auto& [p, cell] : c.essentials) taken.insert(p);
     for (const chart_step& s : c.steps)
         if (s.what == chart_step::kind::essential) taken.insert(s.dropped_or_taken);
-    prime_set rest = 0;
+    prime_set rest{};
     for (const cube term : minimum) {
         const auto at = std::find(c.primes.begin(), c.primes.end(), term);
         ASSERT_NE(at, c.primes.end()) << map_text(map);
         const int p = static_cast<int>(at - c.primes.begin());
-        if (!taken.erase(p)) rest |= prime_set{1} << p;
+        if (!taken.erase(p)) rest.add(p);
     }
     ASSERT_TRUE(taken.empty()) << map_text(map) << ": a prime taken is not in the minimum";
     if (c.products.empty()) {
-        ASSERT_EQ(rest, 0u) << map_text(map);
+        ASSERT_TRUE(rest.empty()) << map_text(map);
         return;
     }
     const prime_set cheapest = c.products.front();
-    ASSERT_EQ(std::popcount(rest), std::popcount(cheapest)) << map_text(map);
+    ASSERT_EQ(rest.count(), cheapest.count()) << map_text(map);
     ASSERT_EQ(literals_of(c, rest), literals_of(c, cheapest)) << map_text(map);
 }
 

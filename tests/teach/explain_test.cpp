@@ -2,6 +2,7 @@
 // ones with their cells, the cells left, the choices and the number of
 // minimum covers, for sums and for products, on every map of 0 and 1 and a
 // seeded sample with don't-cares.
+#include "exact/exact.h"
 #include "teach/explain.h"
 
 #include "support/brute_force.h"

@@ -36,7 +36,11 @@ TEST(Quiz, EveryMapHasOneMinimumAndThreeSlips) {
             int right = 0, not_function = 0;
             for (const quiz_option& o : q.options) {
                 different.insert(sorted_terms(o.terms));
-                const bool function = is_function(map, kind, o.terms);
+                // Judged by the logic library's evaluation of the cover, not
+                // by the quiz's own predicate.
+                const bool function =
+                    agrees(map, kind == cover_kind::sum_of_products ? sop_value(o.terms)
+                                                                    : pos_value(o.terms));
                 const bool cheapest = function && cost_of(o.terms) == cost_of(minimum);
                 if (o.what == slip::none) {
                     ++right;

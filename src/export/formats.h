@@ -4,8 +4,8 @@
 // translated.
 #pragma once
 
-#include "input/truth_table.h"
 #include "logic/cube.h"
+#include "logic/file_names.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 // Answers for the lab (see formats.h): one writer of expressions, driven by
 // a table of each language's operators and constants, and the PLA apart.
-#include "answers/formats.h"
+#include "export/formats.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,8 @@
 // The Moodle XML quiz (see moodle.h).
-#include "answers/moodle.h"
+#include "export/moodle.h"
 
 #include "answers/answers.h"
 #include "answers/explanation.h"
-#include "input/map_text.h"
 
 #include <algorithm>
 #include <array>
@@ -84,7 +83,6 @@ struct exercise_words {
 };
 
 exercise_words words_for(const quiz_exercise& x) {
-    const bool sum = x.quiz.kind == cover_kind::sum_of_products;
     const std::string map_name = "map-" + std::to_string(x.number) + ".png";
     const std::string key_name = "key-" + std::to_string(x.number) + ".png";
     exercise_words w;
@@ -92,8 +90,7 @@ exercise_words words_for(const quiz_exercise& x) {
     // bank: the exercise's number and its map, as "Exercise 3 (0110/1111/1101/1111)".
     w.name_start = printed(_("Exercise %zu (%s)"), x.number, map_text(x.quiz.map).c_str());
     w.map = picture(map_name, x.map_png, map_in_words(x.quiz.map));
-    const cover minimum = sum ? minimum_sop(x.quiz.map) : minimum_pos(x.quiz.map);
-    const std::string answer = cover_text(x.quiz.kind, minimum);
+    const std::string answer = answer_text(x.quiz.map, minimum_form(x.quiz.kind));
     // Translators: the alt text of the key's picture in a quiz's feedback.
     w.key = picture(key_name, x.key_png,
                     printed(_("The map with the loops of its minimum, %s."), answer.c_str()));

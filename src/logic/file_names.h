@@ -1,0 +1,24 @@
+// What a file of the lab calls its inputs and outputs. The readers (a PLA,
+// a truth table) give it; the writers of circuits name their ports by it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tessary {
+
+// The names a file gives its inputs and its outputs, as it writes them.
+struct file_names {
+    // By variable, A to D: the name of its input; empty where the file
+    // names none (a PLA without .ilb).
+    std::array<std::string, 4> inputs;
+    // The variables in the order the file's inputs come (A, B, C, D unless
+    // a PLA's .ilb or a table's header orders them otherwise).
+    std::array<int, 4> input_order{0, 1, 2, 3};
+    // By output: its name; none where the file names none (a PLA without
+    // .ob).
+    std::vector<std::string> outputs;
+};
+
+} // namespace tessary

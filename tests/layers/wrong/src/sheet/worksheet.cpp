@@ -1,0 +1,1 @@
+#include "minimiser/greedy.h"
