@@ -1,10 +1,12 @@
-// What a map is: a Boolean function of A, B, C and D with don't-cares, and
-// the one place that knows where each minterm sits on the 4-by-4 map.
+// What a map is: a Boolean function of A, B, C and D with don't-cares, on
+// the 4-by-4 map whose geometry is map_shape.h's shape of four variables.
 //
 // Everything else in Tessary (parsers, engines, window, tests) speaks of maps
 // through this header. A minterm is numbered 8A + 4B + 2C + D; a set of
 // minterms is a 16-bit mask with bit m for minterm m.
 #pragma once
+
+#include "logic/map_shape.h"
 
 #include <array>
 #include <cstdint>
@@ -29,14 +31,15 @@ struct boolean_map {
     friend constexpr bool operator==(const boolean_map&, const boolean_map&) = default;
 };
 
-// The map's geometry. Rows stand for C,D and columns for A,B, both in
-// Gray-code order (00, 01, 11, 10), so the map closes into a torus: the
-// columns read A'B', A'B, AB, AB' and the rows C'D', C'D, CD, CD'.
-inline constexpr std::array<int, map_side> gray_order = {0, 1, 3, 2};
+// The map's geometry, the four-variable shape of map_shape.h. Rows stand
+// for C,D and columns for A,B, both in Gray-code order (00, 01, 11, 10), so
+// the map closes into a torus: the columns read A'B', A'B, AB, AB' and the
+// rows C'D', C'D, CD, CD'.
+inline constexpr map_shape four_variables = shape_of(variable_count);
+static_assert(four_variables.rows() == map_side && four_variables.columns() == map_side);
 
 constexpr int minterm_at(int row, int col) {
-    return map_side * gray_order[static_cast<std::size_t>(col)] +
-           gray_order[static_cast<std::size_t>(row)];
+    return minterm_in(four_variables, row, col);
 }
 
 struct cell_place {
@@ -44,10 +47,9 @@ struct cell_place {
     int col;
 };
 
-// Gray order is its own inverse: the position of value v is gray_order[v].
 constexpr cell_place place_of(int minterm) {
-    return {gray_order[static_cast<std::size_t>(minterm & 3)],
-            gray_order[static_cast<std::size_t>((minterm >> 2) & 3)]};
+    const grid_place p = place_in(four_variables, minterm);
+    return {p.row, p.col};
 }
 
 // How a drawing lays the map out: C and D down the side and A and B along
