@@ -49,7 +49,8 @@ std::string in_text(const cover& c, cover_kind kind) {
 std::vector<answer_loop> greedy_loops(const greedy_answer& greedy) {
     std::vector<answer_loop> loops;
     const cover kept = greedy.kept_cover();
-    const std::string_view text = write_greedy(greedy).view();
+    const greedy_text written = write_greedy(greedy);
+    const std::string_view text = written.view();
     std::size_t from = 0;
     for (const cube c : kept) {
         const std::size_t to = std::min(text.find('+', from), text.size());
