@@ -14,13 +14,6 @@ std::string essential_line(const prime_chart& c, int prime, int cell) {
     return "essential: " + prime_item(c, prime) + " (only it covers " + std::to_string(cell) + ")";
 }
 
-// "P3 P4 P6" with `separator` " ", or "P3+P4" with "+", "P3P4" with "".
-std::string primes_text(prime_set primes, const char* separator) {
-    std::string text;
-    primes.each([&](int p) { text.append(text.empty() ? "" : separator).append(prime_name(p)); });
-    return text;
-}
-
 std::string cells_or_none(minterm_set cells) {
     return cells == 0 ? "none" : minterm_list(cells);
 }
@@ -51,12 +44,12 @@ std::string chart_text(const boolean_map& map, const prime_chart& c) {
     if (c.core_cells == 0) {
         text += "\ncyclic: none";
     } else {
-        text += "\ncyclic: " + primes_text(c.core_primes, " ") + ": " + minterm_list(c.core_cells);
+        text += "\ncyclic: " + prime_names(c.core_primes, " ") + ": " + minterm_list(c.core_cells);
         text += "\npetrick: ";
-        for (const prime_set& sum : c.sums) text += "(" + primes_text(sum, "+") + ")";
+        for (const prime_set& sum : c.sums) text += "(" + prime_names(sum, "+") + ")";
         text += "\nproducts: ";
         for (std::size_t k = 0; k < c.products.size(); ++k)
-            text += (k > 0 ? "+" : "") + primes_text(c.products[k], "");
+            text += (k > 0 ? "+" : "") + prime_names(c.products[k], "");
     }
     return text + "\nminimal: " + cover_text(c.kind, c.minimum) +
            "\ncovers: " + std::to_string(c.covers);

@@ -127,6 +127,12 @@ std::string prime_name(int prime) {
     return "P" + std::to_string(prime + 1);
 }
 
+std::string prime_names(const prime_set& primes, const char* separator) {
+    std::string text;
+    primes.each([&](int p) { text.append(text.empty() ? "" : separator).append(prime_name(p)); });
+    return text;
+}
+
 int literals_of(const prime_chart& chart, prime_set primes) {
     int literals = 0;
     primes.each(

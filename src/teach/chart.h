@@ -25,6 +25,9 @@ using prime_set = term_set;
 
 // A prime's name on the chart, by its place: "P1" for the first.
 std::string prime_name(int prime);
+// The names of a set of primes, lowest first, joined by `separator`: "P3 P4
+// P6" with " ", "P3+P4" with "+", "P3P4" with "".
+std::string prime_names(const prime_set& primes, const char* separator);
 
 // One thing a round did, in the order it did it.
 struct chart_step {

@@ -6,13 +6,6 @@ namespace tessary {
 
 namespace {
 
-// "P3 P4 P6" with `separator` " ", or "P3+P4" with "+", "P3P4" with "".
-std::string p_names(const prime_set& primes, const char* separator) {
-    std::string text;
-    primes.each([&](int p) { text.append(text.empty() ? "" : separator).append(prime_name(p)); });
-    return text;
-}
-
 chart_row_state row_state(const prime_chart& c, const chart_progress& s, int p) {
     if (s.taken.has(p)) return chart_row_state::taken;
     return s.row_dropped(c, p) ? chart_row_state::dropped : chart_row_state::open;
@@ -40,7 +33,7 @@ chart_drawing chart_picture(const prime_chart& c, std::size_t done) {
     }
     if (!state.taken.empty())
         // Translators: under the chart, the primes taken, as "Taken: P1, P3."
-        d.notes.push_back(printed(_("Taken: %s."), p_names(state.taken, ", ").c_str()));
+        d.notes.push_back(printed(_("Taken: %s."), prime_names(state.taken, ", ").c_str()));
     d.key = _("Framed: a row taken. Shaded: a cell it covers. Struck through: a row or a "
               "column dropped.");
     return d;
@@ -53,15 +46,15 @@ chart_drawing chart_picture(const prime_chart& c) {
     } else {
         // Translators: the primes and cells of the chart left at the end.
         d.notes.push_back(printed(_("Cyclic core: %s over cells %s."),
-                                  p_names(c.core_primes, " ").c_str(),
+                                  prime_names(c.core_primes, " ").c_str(),
                                   spoken_cells(c.core_cells).c_str()));
         std::string sums;
-        for (const prime_set& sum : c.sums) sums += "(" + p_names(sum, "+") + ")";
+        for (const prime_set& sum : c.sums) sums += "(" + prime_names(sum, "+") + ")";
         // Translators: Petrick's product, one sum of primes per cell left.
         d.notes.push_back(printed(_("Petrick: %s"), sums.c_str()));
         std::string products;
         for (const prime_set& product : c.products)
-            products.append(products.empty() ? "" : "+").append(p_names(product, ""));
+            products.append(products.empty() ? "" : "+").append(prime_names(product, ""));
         // Translators: Petrick's product multiplied out, cheapest first.
         d.notes.push_back(printed(_("Products: %s"), products.c_str()));
     }

@@ -289,8 +289,7 @@ step_view round_step(const boolean_map& map, const prime_chart& c, std::size_t r
 step_view core_step(const boolean_map& map, const prime_chart& c) {
     std::vector<std::string> primes;
     c.core_primes.each([&](int p) { primes.push_back(prime_name(p)); });
-    std::string cheapest;
-    c.products.front().each([&](int p) { cheapest.append(prime_name(p)); });
+    const std::string cheapest = prime_names(c.products.front(), "");
     const std::string sentence = printed(
         for_form(words::reader, c.kind,
                  NC_("sum of products",
