@@ -116,7 +116,7 @@ std::string cover_sentences(const cover_judgement& c, cover_kind kind) {
                        cost_text(c.minimum, words::reader).c_str());
     std::string text = _("These groups are not a cover.");
     if (c.missed != 0) {
-        const auto n = static_cast<unsigned long>(std::popcount(unsigned{c.missed}));
+        const auto n = static_cast<unsigned long>(std::popcount(c.missed));
         // Translators: the cells that no group without a fault takes, as
         // "No right group takes cells 3, 7 and 9."
         text +=

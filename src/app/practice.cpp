@@ -44,8 +44,8 @@ void describe_area(const app& a) {
 // After Check, the loops that take a wrong cell in red with those cells
 // ringed, and the cells no loop takes ringed with a broken line.
 void mark_judgement(map_picture& picture, const judgement& judged) {
-    const unsigned wrong = cells_to_avoid(picture.map, judged.kind);
-    unsigned ringed = 0;
+    const minterm_set wrong = cells_to_avoid(picture.map, judged.kind);
+    minterm_set ringed = 0;
     for (std::size_t i = 0; i < judged.groups.size(); ++i) {
         if (judged.groups[i].fault != group_fault::covers_wrong_cell) continue;
         picture.groups[i].warning = true;
@@ -123,7 +123,7 @@ void start_round(app& a) {
 // The rectangle of the grid between two cells, as the pointer dragged it.
 minterm_set rectangle_between(int from, int to) {
     const cell_place p = place_of(from), q = place_of(to);
-    unsigned cells = 0;
+    minterm_set cells = 0;
     for (int row = std::min(p.row, q.row); row <= std::max(p.row, q.row); ++row)
         for (int col = std::min(p.col, q.col); col <= std::max(p.col, q.col); ++col)
             cells |= minterm_bit(minterm_at(row, col));

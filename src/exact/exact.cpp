@@ -104,7 +104,7 @@ struct prime_list {
 
 term_set cubes_touching(const cube_table& t, minterm_set cells) {
     term_set touching{};
-    for (unsigned m = cells; m != 0; m &= m - 1)
+    for (minterm_set m = cells; m != 0; m &= m - 1)
         touching |= t.containing[static_cast<std::size_t>(std::countr_zero(m))];
     return touching;
 }
@@ -142,11 +142,11 @@ constexpr cover_cost no_cover{term_set::capacity + 1, 0};
 // element of its minterm number), the primes its candidates.
 cover_problem<1> cells_problem(const prime_list& p, minterm_set on) {
     cover_problem<1> problem;
-    for (unsigned m = on; m != 0; m &= m - 1) problem.add_element(std::countr_zero(m));
+    for (minterm_set m = on; m != 0; m &= m - 1) problem.add_element(std::countr_zero(m));
     for (int k = 0; k < p.size; ++k) {
         const auto ku = static_cast<std::size_t>(k);
         problem.add_candidate(p.literals[ku]);
-        for (unsigned m = p.cells[ku] & on; m != 0; m &= m - 1)
+        for (minterm_set m = p.cells[ku] & on; m != 0; m &= m - 1)
             problem.takes_in(k, std::countr_zero(m));
     }
     return problem;
@@ -206,7 +206,7 @@ cover hazard_free(const cube_table& t, minterm_set on, minterm_set off) {
         for (int k = 0; k < p.size; ++k)
             if ((p.cells[static_cast<std::size_t>(k)] & cells) == cells) problem.takes_in(k, e);
     };
-    for (unsigned m = on; m != 0; m &= m - 1) add(minterm_bit(std::countr_zero(m)));
+    for (minterm_set m = on; m != 0; m &= m - 1) add(minterm_bit(std::countr_zero(m)));
     for (const cell_pair& pair : adjacent_pairs(on))
         add(static_cast<minterm_set>(minterm_bit(pair.low) | minterm_bit(pair.high)));
     return cover_of(p.cubes, best_cover(problem).chosen);
@@ -261,7 +261,7 @@ std::vector<cover> connect(std::span<const boolean_map> maps, const shared_candi
     for (std::size_t j = 0; j < maps.size(); ++j) {
         const minterm_set on = maps[j].ones;
         cover_problem<1> problem;
-        for (unsigned m = on; m != 0; m &= m - 1) problem.add_element(std::countr_zero(m));
+        for (minterm_set m = on; m != 0; m &= m - 1) problem.add_element(std::countr_zero(m));
         std::array<cube, term_set::capacity> cubes;
         chosen.each([&](int k) {
             const auto ku = static_cast<std::size_t>(k);
@@ -269,7 +269,7 @@ std::vector<cover> connect(std::span<const boolean_map> maps, const shared_candi
             const auto i = static_cast<std::size_t>(c.cubes[ku]);
             const int n = problem.add_candidate(product_table.literals[i]);
             cubes[static_cast<std::size_t>(n)] = product_table.cubes[i];
-            for (unsigned m = product_table.cells[i] & on; m != 0; m &= m - 1)
+            for (minterm_set m = product_table.cells[i] & on; m != 0; m &= m - 1)
                 problem.takes_in(n, std::countr_zero(m));
         });
         outputs.push_back(cover_of(cubes, best_cover(problem).chosen));
@@ -288,14 +288,14 @@ template <int Words>
 shared_cover shared_minimum(std::span<const boolean_map> maps, const shared_candidates& c) {
     cover_problem<Words> problem;
     for (std::size_t j = 0; j < maps.size(); ++j)
-        for (unsigned m = maps[j].ones; m != 0; m &= m - 1)
+        for (minterm_set m = maps[j].ones; m != 0; m &= m - 1)
             problem.add_element(static_cast<int>(j) * cell_count + std::countr_zero(m));
     for (std::size_t k = 0; k < c.cubes.size(); ++k) {
         const auto i = static_cast<std::size_t>(c.cubes[k]);
         const int n = problem.add_candidate(product_table.literals[i]);
         for (std::size_t j = 0; j < maps.size(); ++j) {
             if ((c.serves[k] >> j & 1) == 0) continue;
-            for (unsigned m = product_table.cells[i] & maps[j].ones; m != 0; m &= m - 1)
+            for (minterm_set m = product_table.cells[i] & maps[j].ones; m != 0; m &= m - 1)
                 problem.takes_in(n, static_cast<int>(j) * cell_count + std::countr_zero(m));
         }
     }

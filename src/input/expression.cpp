@@ -33,7 +33,7 @@ struct value {
 value literal(int variable, bool complemented) {
     const std::uint8_t bit = variable_bit(variable);
     const minterm_set mask = minterms_of(cube{bit, bit});
-    return {complemented ? static_cast<minterm_set>(~mask) : mask,
+    return {complemented ? ~mask & all_minterms : mask,
             {true, true, 1, true, {1, 1}, true, {1, 1}}};
 }
 
@@ -68,7 +68,7 @@ value disjunction(const value& l, const value& r) {
 
 // Only a plain variable stays a literal when negated.
 value negation(const value& x, bool of_plain_variable) {
-    value v{static_cast<minterm_set>(~x.f), {}};
+    value v{~x.f & all_minterms, {}};
     if (of_plain_variable) v.form = x.form;
     return v;
 }

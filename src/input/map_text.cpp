@@ -183,8 +183,8 @@ bool parse_minterm_list(std::string_view list, const char* option, minterm_set& 
 bool map_from_minterms(minterm_set ones, minterm_set dont_cares, boolean_map& map,
                        std::string& error) {
     if (const minterm_set both = ones & dont_cares; both != 0) {
-        error = printed(_("minterm %d is both in --minterms and --dont-cares"),
-                        std::countr_zero(unsigned{both}));
+        error =
+            printed(_("minterm %d is both in --minterms and --dont-cares"), std::countr_zero(both));
         return false;
     }
     map = {ones, dont_cares};

@@ -156,7 +156,7 @@ bool pla_cube(pla_state& s, const std::vector<std::string>& w, std::size_t line,
         else if (ch != '~')
             return fault(error, line,
                          printed(_("'%s' is not an output 1, 0, - or ~"), shown(ch).c_str()));
-        const unsigned both = s.on[j] & s.off[j];
+        const minterm_set both = s.on[j] & s.off[j];
         if (both != 0)
             return fault(error, line,
                          printed(_("output %zu makes minterm %d both 1 and 0"), j + 1,
@@ -203,13 +203,12 @@ bool read_pla(std::string_view text, std::vector<boolean_map>& maps, file_names&
     const bool rest_dont_care = s.type.find('r') != std::string::npos;
     const bool dont_cares = s.type.find('d') != std::string::npos;
     for (std::size_t j = 0; j < s.on.size(); ++j) {
-        const unsigned on = s.on[j];
-        unsigned dc = (dont_cares ? s.dc[j] : 0u) |
-                      (rest_dont_care ? ~(s.on[j] | s.off[j]) & all_minterms : 0u);
+        const minterm_set on = s.on[j];
+        const minterm_set dc = (dont_cares ? s.dc[j] : minterm_set{0}) |
+                               (rest_dont_care ? ~(s.on[j] | s.off[j]) & all_minterms : 0);
         boolean_map map;
         std::string why;
-        map_from_minterms(static_cast<minterm_set>(on), static_cast<minterm_set>(dc & ~on), map,
-                          why);
+        map_from_minterms(on, dc & ~on, map, why);
         maps.push_back(map);
     }
     names = std::move(s.names);
@@ -354,7 +353,7 @@ bool read_truth_table(std::string_view text, std::vector<boolean_map>& maps, fil
                                      rows.front().cells.size()));
         minterm_set cells;
         if (!row_cells(row, c, cells, error)) return false;
-        for (unsigned m = cells; m != 0; m &= m - 1) {
+        for (minterm_set m = cells; m != 0; m &= m - 1) {
             const auto cell = static_cast<std::size_t>(std::countr_zero(m));
             if (given_on[cell] != 0)
                 return fault(

@@ -44,7 +44,7 @@ std::string map_text(const boolean_map& map) {
 }
 
 int first_difference(const boolean_map& map, minterm_set f) {
-    const unsigned differ = (map.ones & ~f) | (map.zeros() & f);
+    const minterm_set differ = (map.ones & ~f) | (map.zeros() & f);
     return differ == 0 ? -1 : std::countr_zero(differ);
 }
 

@@ -3,7 +3,7 @@
 //
 // Everything else in Tessary (parsers, engines, window, tests) speaks of maps
 // through this header. A minterm is numbered 8A + 4B + 2C + D; a set of
-// minterms is a 16-bit mask with bit m for minterm m.
+// minterms is a mask with bit m for minterm m.
 #pragma once
 
 #include "logic/map_shape.h"
@@ -18,16 +18,26 @@ inline constexpr int map_side = 4;
 inline constexpr int cell_count = map_side * map_side;
 inline constexpr int variable_count = 4;
 
-using minterm_set = std::uint16_t;
-inline constexpr minterm_set all_minterms = 0xFFFF;
+// A set of minterms: bit m for minterm m, room for the 64 cells of six
+// variables.
+using minterm_set = std::uint64_t;
 
-// A map as a value. A minterm in neither set is a 0-cell; the two sets never
-// overlap.
+// Every minterm of a map of `vars` variables.
+constexpr minterm_set minterms_of_size(int vars) {
+    return vars >= 6 ? ~minterm_set{0} : (minterm_set{1} << (1 << vars)) - 1;
+}
+inline constexpr minterm_set all_minterms = minterms_of_size(variable_count);
+
+// A map as a value: its size, and its 1-cells and don't-cares. A minterm of
+// its size in neither set is a 0-cell; the two sets never overlap, and hold
+// no minterm beyond the size.
 struct boolean_map {
     minterm_set ones = 0;
     minterm_set dont_cares = 0;
+    int vars = variable_count;
 
-    constexpr minterm_set zeros() const { return static_cast<minterm_set>(~(ones | dont_cares)); }
+    constexpr int cells() const { return 1 << vars; }
+    constexpr minterm_set zeros() const { return ~(ones | dont_cares) & minterms_of_size(vars); }
     friend constexpr bool operator==(const boolean_map&, const boolean_map&) = default;
 };
 
@@ -68,7 +78,7 @@ constexpr int minterm_at(int row, int col, map_layout layout) {
 }
 
 constexpr minterm_set minterm_bit(int minterm) {
-    return static_cast<minterm_set>(1u << minterm);
+    return minterm_set{1} << minterm;
 }
 
 // The value of variable v (0 for A to 3 for D) in a minterm.

@@ -44,14 +44,14 @@ cover_cost cost_of(const cover& terms) {
 }
 
 minterm_set sop_value(const cover& terms) {
-    unsigned f = 0;
+    minterm_set f = 0;
     for (const cube c : terms) f |= minterms_of(c);
     return static_cast<minterm_set>(f);
 }
 
 minterm_set pos_value(const cover& terms) {
-    unsigned f = all_minterms;
-    for (const cube c : terms) f &= ~unsigned{minterms_of(c)};
+    minterm_set f = all_minterms;
+    for (const cube c : terms) f &= ~minterms_of(c);
     return static_cast<minterm_set>(f);
 }
 

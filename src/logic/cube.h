@@ -32,10 +32,10 @@ constexpr std::uint8_t variable_bit(int variable) {
 
 // The minterms of the cube.
 constexpr minterm_set minterms_of(cube c) {
-    unsigned cells = 0;
+    minterm_set cells = 0;
     for (int m = 0; m < cell_count; ++m)
-        if ((m & c.care) == c.value) cells |= 1u << m;
-    return static_cast<minterm_set>(cells);
+        if ((m & c.care) == c.value) cells |= minterm_bit(m);
+    return cells;
 }
 
 constexpr int literal_count(cube c) {

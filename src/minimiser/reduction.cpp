@@ -63,9 +63,9 @@ void reduction::record(place_set group, std::initializer_list<letter> letters) {
 void flag_redundant(greedy_answer& answer) {
     const auto count = static_cast<std::size_t>(answer.term_count);
     for (std::size_t i = 0; i < count; ++i) {
-        unsigned others = 0;
+        minterm_set others = 0;
         for (std::size_t k = 0; k < count; ++k)
-            others |= ((k != i) & answer.terms[k].kept) ? answer.terms[k].listed : 0u;
+            others |= ((k != i) & answer.terms[k].kept) ? answer.terms[k].listed : minterm_set{0};
         answer.terms[i].kept = (answer.terms[i].listed & ~others) != 0;
     }
 }

@@ -14,7 +14,7 @@ std::array<std::uint64_t, cell_count> primes_over_cells(const std::vector<cube>&
                                                         minterm_set to_cover) {
     std::array<std::uint64_t, cell_count> over{};
     for (std::size_t k = 0; k < primes.size(); ++k)
-        for (unsigned m = minterms_of(primes[k]) & to_cover; m != 0; m &= m - 1)
+        for (minterm_set m = minterms_of(primes[k]) & to_cover; m != 0; m &= m - 1)
             over[static_cast<std::size_t>(std::countr_zero(m))] |= std::uint64_t{1} << k;
     return over;
 }
@@ -27,7 +27,7 @@ explanation explain(const boolean_map& map, cover_kind kind) {
     minterm_set covered = 0;
     for (std::size_t k = 0; k < e.primes.size(); ++k) {
         const minterm_set cells = minterms_of(e.primes[k]) & e.to_cover;
-        for (unsigned m = cells; m != 0; m &= m - 1) {
+        for (minterm_set m = cells; m != 0; m &= m - 1) {
             const int cell = std::countr_zero(m);
             if (over[static_cast<std::size_t>(cell)] != std::uint64_t{1} << k) continue;
             e.essentials.push_back({e.primes[k], cell});
@@ -36,7 +36,7 @@ explanation explain(const boolean_map& map, cover_kind kind) {
         }
     }
     e.left = static_cast<minterm_set>(e.to_cover & ~covered);
-    for (unsigned m = e.left; m != 0; m &= m - 1) {
+    for (minterm_set m = e.left; m != 0; m &= m - 1) {
         const int cell = std::countr_zero(m);
         cell_choice choice{cell, {}};
         for (std::uint64_t k = over[static_cast<std::size_t>(cell)]; k != 0; k &= k - 1)

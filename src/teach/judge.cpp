@@ -26,7 +26,7 @@ bool marked_redundant(const std::vector<group_judgement>& judged, cube group) {
 // without a wrong cell and not marked redundant, leaving out `skip` and every
 // group equal to it.
 minterm_set other_good_cells(const std::vector<group_judgement>& judged, std::size_t skip) {
-    unsigned cells = 0;
+    minterm_set cells = 0;
     for (const group_judgement& g : judged)
         if (g.fault != group_fault::covers_wrong_cell && g.group != judged[skip].group &&
             !marked_redundant(judged, g.group))
@@ -51,7 +51,7 @@ group_judgement first_fault(cube group, minterm_set to_cover, minterm_set wrong,
 }
 
 bool holds(cube prime, cube group) {
-    return (minterms_of(group) & ~static_cast<unsigned>(minterms_of(prime))) == 0;
+    return (minterms_of(group) & ~minterms_of(prime)) == 0;
 }
 
 // The prime a group that could be bigger should grow into: of the primes that
@@ -93,7 +93,7 @@ judgement judge(const boolean_map& map, cover_kind kind, const std::vector<cube>
     judgement j{kind, {}, {}};
     for (std::size_t i = 0; i < groups.size(); ++i)
         j.groups.push_back(first_fault(groups[i], e.to_cover, wrong, std::span(groups).first(i)));
-    unsigned covered = 0;
+    minterm_set covered = 0;
     for (std::size_t i = 0; i < j.groups.size(); ++i) {
         group_judgement& g = j.groups[i];
         j.cover.given.terms += 1;
@@ -117,7 +117,7 @@ selection_fault group_of_cells(minterm_set cells, cube& group) {
         return selection_fault::size;
     // The variables every selected cell agrees on are the group's letters.
     unsigned all = 0xF, any = 0;
-    for (unsigned m = cells; m != 0; m &= m - 1) {
+    for (minterm_set m = cells; m != 0; m &= m - 1) {
         all &= static_cast<unsigned>(std::countr_zero(m));
         any |= static_cast<unsigned>(std::countr_zero(m));
     }

@@ -101,7 +101,7 @@ std::string loops_description(const map_picture& picture) {
     std::string text;
     for (std::size_t k = 0; k < picture.groups.size(); ++k) {
         const minterm_set cells = minterms_of(picture.groups[k].cells);
-        const auto n = static_cast<unsigned long>(std::popcount(unsigned{cells}));
+        const auto n = static_cast<unsigned long>(std::popcount(cells));
         const std::string list = cells_text(cells);
         // Translators: a loop of a picture as a screen reader reads it, as
         // "Loop 1: A'B'C', cells 0, 1"; the loops follow one another.

@@ -17,7 +17,7 @@ namespace {
 
 std::string brute_hazard_free(const boolean_map& map, cover_kind kind) {
     const bool sums = kind == cover_kind::product_of_sums;
-    const std::uint16_t on = sums ? map.zeros() : map.ones, off = sums ? map.ones : map.zeros();
+    const minterm_set on = sums ? map.zeros() : map.ones, off = sums ? map.ones : map.zeros();
     const auto found = testing::brute_minimum(on, off, sums, true);
     return sums ? testing::pos_text_of(found.front()) : testing::sop_text_of(found.front());
 }

@@ -91,7 +91,7 @@ TEST(Cube, TextsCellsAndLiterals) {
         EXPECT_EQ(product_text(r.c), r.product);
         EXPECT_EQ(sum_text(r.c), r.sum);
         EXPECT_EQ(literal_count(r.c), r.literals);
-        EXPECT_EQ(std::popcount(unsigned{minterms_of(r.c)}), r.cells);
+        EXPECT_EQ(std::popcount(minterms_of(r.c)), r.cells);
     }
     EXPECT_EQ(minterms_of(cube{0xC, 0x4}), 0x00F0); // A'B: minterms 4 to 7
     EXPECT_EQ(minterm_text(5), "A'BC'D");
@@ -110,7 +110,7 @@ TEST(Cover, TextsValuesAndCost) {
     EXPECT_EQ(sop_text(two), "A'B+CD'");
     EXPECT_EQ(pos_text(two), "(A+B')(C'+D)");
     EXPECT_EQ(sop_value(two), 0x00F0 | 0x4444);
-    EXPECT_EQ(pos_value(two), static_cast<minterm_set>(~(0x00F0 | 0x4444)));
+    EXPECT_EQ(pos_value(two), ~minterm_set{0x00F0 | 0x4444} & all_minterms);
     EXPECT_EQ(cost_of(two), (cover_cost{2, 4}));
     EXPECT_LT((cover_cost{2, 5}), (cover_cost{3, 3}));
 }

@@ -49,7 +49,7 @@ TEST(EveryMapOfZerosAndOnes, AnswerIsTheFunctionAndFitsTheFields) {
 // The plain rule: a term is redundant when each of its ids is listed by any
 // other term, whatever that term's flag.
 bool plainly_redundant(const greedy_answer& a, int i) {
-    unsigned others = 0;
+    minterm_set others = 0;
     for (int k = 0; k < a.term_count; ++k)
         if (k != i) others |= a.terms[static_cast<std::size_t>(k)].listed;
     return (a.terms[static_cast<std::size_t>(i)].listed & ~others) == 0;
@@ -57,7 +57,7 @@ bool plainly_redundant(const greedy_answer& a, int i) {
 
 // True when every 1-cell's id is listed by a term the flags keep.
 bool kept_terms_cover(const greedy_answer& a, const boolean_map& map, const bool* dropped) {
-    unsigned covered = 0;
+    minterm_set covered = 0;
     for (int k = 0; k < a.term_count; ++k)
         if (!dropped[k]) covered |= a.terms[static_cast<std::size_t>(k)].listed;
     return (map.ones & ~covered) == 0;

@@ -144,7 +144,7 @@ boolean_map map_named(const std::string& name) {
 struct truth {
     std::vector<const brute_term*> primes;
     int essentials = 0, terms = 0, literals = 0;
-    std::uint16_t to_cover = 0, other = 0;
+    std::uint64_t to_cover = 0, other = 0;
 };
 
 truth truth_of(const boolean_map& map, bool products) {

@@ -45,7 +45,7 @@ TEST(MakeMaps, EveryMapMeetsTheOptions) {
             SCOPED_TRACE(map_text(map));
             EXPECT_NE(map.ones, 0);
             EXPECT_NE(map.zeros(), 0);
-            EXPECT_EQ(std::popcount(unsigned{map.dont_cares}), dont_care_cells(r.percent));
+            EXPECT_EQ(std::popcount(map.dont_cares), dont_care_cells(r.percent));
             const int terms = minimum_sop(map).size;
             EXPECT_GE(terms, r.min_terms);
             EXPECT_LE(terms, r.max_terms);

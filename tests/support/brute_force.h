@@ -59,7 +59,7 @@ using brute_cover = std::vector<const brute_term*>; // in tie-break order
 
 // The primes: terms without a `zeros` cell that lose that property when any
 // literal is dropped, and that take in some cell of `ones`.
-inline std::vector<const brute_term*> primes_of(std::uint16_t ones, std::uint16_t zeros) {
+inline std::vector<const brute_term*> primes_of(std::uint64_t ones, std::uint64_t zeros) {
     std::vector<const brute_term*> primes;
     for (const brute_term& t : all_terms()) {
         if ((t.cells & zeros) != 0 || (t.cells & ones) == 0) continue;
@@ -75,7 +75,7 @@ inline std::vector<const brute_term*> primes_of(std::uint16_t ones, std::uint16_
 
 // Whether some term of `c` takes in both cells of every adjacent pair of
 // `ones` (minterms one bit apart): no static hazard.
-inline bool hazard_free_cover(const brute_cover& c, std::uint16_t ones) {
+inline bool hazard_free_cover(const brute_cover& c, std::uint64_t ones) {
     for (int m = 0; m < 16; ++m)
         for (int bit = 1; bit < 16; bit <<= 1) {
             const int n = m ^ bit;
@@ -90,7 +90,7 @@ inline bool hazard_free_cover(const brute_cover& c, std::uint16_t ones) {
 
 // Every set of `k` primes, from index `from` on, that covers `ones` (and,
 // when `all_ones` is given, leaves no hazard pair of it).
-inline void covers_of_size(const std::vector<const brute_term*>& primes, std::uint16_t ones,
+inline void covers_of_size(const std::vector<const brute_term*>& primes, std::uint64_t ones,
                            std::size_t from, int k, brute_cover& chosen,
                            std::vector<brute_cover>& found, int all_ones = -1) {
     if (k == 0) {
@@ -117,7 +117,7 @@ inline int literals_of(const brute_cover& c) {
 // terms ordered by literals, then by their product's number (or, for
 // `as_sums`, by their sum's).
 // With `hazard_free`, only covers that leave no hazard pair count.
-inline std::vector<brute_cover> brute_minimum(std::uint16_t ones, std::uint16_t zeros,
+inline std::vector<brute_cover> brute_minimum(std::uint64_t ones, std::uint64_t zeros,
                                               bool as_sums = false, bool hazard_free = false) {
     auto before = [as_sums](const brute_term* a, const brute_term* b) {
         if (a->literals != b->literals) return a->literals < b->literals;
@@ -128,7 +128,8 @@ inline std::vector<brute_cover> brute_minimum(std::uint16_t ones, std::uint16_t 
     for (int k = 0;; ++k) {
         std::vector<brute_cover> found;
         brute_cover chosen;
-        covers_of_size(primes, ones, 0, k, chosen, found, hazard_free ? ones : -1);
+        covers_of_size(primes, ones, 0, k, chosen, found,
+                       hazard_free ? static_cast<int>(ones) : -1);
         if (found.empty()) continue;
         int fewest = 99;
         for (const brute_cover& c : found) fewest = std::min(fewest, literals_of(c));

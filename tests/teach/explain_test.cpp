@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const steps_text& s) {
                << " | choose " << s.choices << " | covers " << s.covers;
 }
 
-std::string cells_text(unsigned cells) {
+std::string cells_text(std::uint64_t cells) {
     std::string text;
     for (int m = 0; m < 16; ++m)
         if (cells >> m & 1) text += std::to_string(m) + " ";
@@ -56,7 +56,7 @@ steps_text from_engine(const boolean_map& map, cover_kind kind) {
 
 steps_text from_brute_force(const boolean_map& map, cover_kind kind) {
     const bool sums = kind == cover_kind::product_of_sums;
-    const std::uint16_t on = sums ? map.zeros() : map.ones, off = sums ? map.ones : map.zeros();
+    const minterm_set on = sums ? map.zeros() : map.ones, off = sums ? map.ones : map.zeros();
     std::vector<const brute_term*> primes = testing::primes_of(on, off);
     std::sort(primes.begin(), primes.end(), [sums](const brute_term* a, const brute_term* b) {
         if (a->literals != b->literals) return a->literals < b->literals;
@@ -64,17 +64,17 @@ steps_text from_brute_force(const boolean_map& map, cover_kind kind) {
     });
     auto term = [sums](const brute_term* t) { return sums ? t->sum_text : t->text; };
     steps_text s;
-    unsigned covered = 0;
+    std::uint64_t covered = 0;
     for (const brute_term* p : primes) {
         s.primes += term(p) + " ";
-        unsigned only = p->cells & on;
+        std::uint64_t only = p->cells & on;
         for (const brute_term* q : primes)
             if (q != p) only &= ~q->cells;
         if (only == 0) continue;
         s.essentials += term(p) + "@" + std::to_string(std::countr_zero(only)) + " ";
         covered |= p->cells;
     }
-    const unsigned left = on & ~covered;
+    const std::uint64_t left = on & ~covered;
     s.left = cells_text(left);
     for (int m = 0; m < 16; ++m) {
         if ((left >> m & 1) == 0) continue;

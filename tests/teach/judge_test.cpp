@@ -39,7 +39,7 @@ std::string count_text(int n, const char* what) {
 
 // The judge of the rules, written out plainly.
 struct brute_rules {
-    unsigned on, off;
+    std::uint64_t on, off;
     std::vector<const brute_term*> primes; // in tie-break order
     testing::brute_cover minimum;          // the one --minimal prints
     bool sums;
@@ -47,7 +47,7 @@ struct brute_rules {
     std::string text(const brute_term& t) const { return sums ? t.sum_text : t.text; }
 
     bool essential(const brute_term& p) const {
-        unsigned only = p.cells & on;
+        std::uint64_t only = p.cells & on;
         for (const brute_term* q : primes)
             if (q != &p) only &= ~q->cells;
         return only != 0;
@@ -99,7 +99,7 @@ std::vector<bool> brute_redundant(const brute_rules& r, const std::vector<cube>&
         for (std::size_t i = 0; i < groups.size(); ++i) {
             const brute_term& g = term_of(groups[i]);
             if (!judged_on_need[i] || (r.grow_into(g) == nullptr) != primes_now) continue;
-            unsigned others = 0;
+            std::uint64_t others = 0;
             for (const cube other : groups)
                 if (other != groups[i] && (term_of(other).cells & r.off) == 0 && !is_marked(other))
                     others |= term_of(other).cells;
@@ -110,11 +110,11 @@ std::vector<bool> brute_redundant(const brute_rules& r, const std::vector<cube>&
 
 std::string brute_judge(const boolean_map& map, cover_kind kind, const std::vector<cube>& groups) {
     const brute_rules r = rules_for(map, kind);
-    const unsigned on = r.on, off = r.off;
+    const std::uint64_t on = r.on, off = r.off;
     const char* wrong = r.sums ? "1" : "0";
     std::vector<std::string> verdicts(groups.size());
     std::vector<bool> on_need(groups.size(), false);
-    unsigned good = 0;
+    std::uint64_t good = 0;
     int bad = 0, literals = 0;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const brute_term& g = term_of(groups[i]);
@@ -150,7 +150,7 @@ std::string brute_judge(const boolean_map& map, cover_kind kind, const std::vect
     }
     const int min_terms = static_cast<int>(r.minimum.size()),
               min_literals = testing::literals_of(r.minimum);
-    const unsigned missed = on & ~good;
+    const std::uint64_t missed = on & ~good;
     if (missed == 0 && bad == 0) {
         if (static_cast<int>(groups.size()) == min_terms && literals == min_literals)
             return out + "cover: minimal\n";
