@@ -13,6 +13,10 @@ greedy_text shown_text(const boolean_map& map) {
     return write_greedy(reduce_greedy(map));
 }
 
+bool greedy_answers(const boolean_map& map) {
+    return map.vars == greedy_variables;
+}
+
 answer_form minimum_form(cover_kind kind) {
     for (const form_row& row : forms)
         if (row.engine == answer_engine::minimum && row.kind == kind) return row.form;
@@ -22,21 +26,26 @@ answer_form minimum_form(cover_kind kind) {
 namespace {
 
 // Each cover of the form's answer, by the engine of its row: every minimum
-// gives them all, the others one.
-std::vector<cover> covers_of(const boolean_map& map, answer_form form) {
+// gives them all (the first list_limit, and whether there are more), the
+// others one.
+minimum_covers covers_of(const boolean_map& map, answer_form form) {
     const form_row& row = row_of(form);
     switch (row.engine) {
-    case answer_engine::greedy: return {reduce_greedy(map).kept_cover()};
-    case answer_engine::minimum: return {minimum_cover(map, row.kind)};
-    case answer_engine::every_minimum: return all_minimum_covers(map, row.kind);
-    case answer_engine::hazard_free: return {minimum_hazard_free(map, row.kind)};
+    case answer_engine::greedy:
+        if (!greedy_answers(map)) return {{minimum_cover(map, row.kind)}};
+        return {{reduce_greedy(map).kept_cover()}};
+    case answer_engine::minimum: return {{minimum_cover(map, row.kind)}};
+    case answer_engine::every_minimum: return first_minimum_covers(map, row.kind, list_limit);
+    case answer_engine::hazard_free: return {{minimum_hazard_free(map, row.kind)}};
     }
-    return {cover{}};
+    return {{cover{}}};
 }
 
-std::string joined(const std::vector<cover>& covers, cover_kind kind, const cover_writer& write) {
+// The covers separated by tabs, and a last field "more" when the list is cut short.
+std::string joined(const minimum_covers& list, cover_kind kind, const cover_writer& write) {
     std::string line;
-    for (const cover& c : covers) line.append(line.empty() ? "" : "\t").append(write(c, kind));
+    for (const cover& c : list.covers) line.append(line.empty() ? "" : "\t").append(write(c, kind));
+    if (list.more) line += "\tmore";
     return line;
 }
 
@@ -69,32 +78,34 @@ cover answer::terms() const {
 }
 
 std::string answer::loops_text() const {
-    return form == answer_form::shown ? text : cover_text(kind, terms());
+    return form == answer_form::all_minimal ? cover_text(kind, terms()) : text;
 }
 
 answer answer_of(const boolean_map& map, answer_form form) {
     answer a{form, kind_of(form), {}, ""};
-    if (row_of(form).engine == answer_engine::greedy) {
+    if (row_of(form).engine == answer_engine::greedy && greedy_answers(map)) {
         const greedy_answer greedy = reduce_greedy(map);
         a.loops = greedy_loops(greedy);
         a.text = std::string(write_greedy(greedy).view());
         return a;
     }
-    const std::vector<cover> covers = covers_of(map, form);
-    if (!covers.empty())
-        for (const cube c : covers.front()) a.loops.push_back({c, group_text(c, a.kind)});
-    a.text = joined(covers, a.kind, in_text);
+    const minimum_covers list = covers_of(map, form);
+    if (!list.covers.empty())
+        for (const cube c : list.covers.front()) a.loops.push_back({c, group_text(c, a.kind)});
+    a.text = joined(list, a.kind, in_text);
     return a;
 }
 
 std::string answer_text(const boolean_map& map, answer_form form) {
-    if (row_of(form).engine == answer_engine::greedy) return std::string(shown_text(map).view());
+    if (row_of(form).engine == answer_engine::greedy && greedy_answers(map))
+        return std::string(shown_text(map).view());
     return joined(covers_of(map, form), kind_of(form), in_text);
 }
 
 cover answer_cover(const boolean_map& map, answer_form form) {
-    const std::vector<cover> covers = covers_of(map, form);
-    return covers.empty() ? cover{} : covers.front();
+    if (row_of(form).engine == answer_engine::every_minimum)
+        return minimum_cover(map, kind_of(form));
+    return covers_of(map, form).covers.front();
 }
 
 std::string written_answer(const boolean_map& map, answer_form form, const cover_writer& write) {
@@ -111,7 +122,7 @@ std::string hazards_text(const boolean_map& map, answer_form form) {
 }
 
 std::vector<cover> every_minimum(const boolean_map& map, cover_kind kind) {
-    return all_minimum_covers(map, kind);
+    return first_minimum_covers(map, kind, list_limit).covers;
 }
 
 std::vector<cube> primes_in(const boolean_map& map, cover_kind kind) {
@@ -148,7 +159,7 @@ verdict check_expression(const boolean_map& map, const parsed_expression& expr) 
         return {true, "equal" + how, how == ", minimal"};
     }
     const bool gives = (expr.value & minterm_bit(m)) != 0;
-    return {false, "differs at minterm " + std::to_string(m) + " (" + minterm_text(m) +
+    return {false, "differs at minterm " + std::to_string(m) + " (" + minterm_text(m, map.vars) +
                        "): the expression gives " + (gives ? "1" : "0") + ", the map has " +
                        (gives ? "0" : "1")};
 }

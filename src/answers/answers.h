@@ -23,10 +23,10 @@
 namespace tessary {
 
 enum class answer_form {
-    shown,           // the window's answer: the greedy reduction
-    minimal,         // a minimum sum of products
-    pos,             // a minimum product of sums
-    all_minimal,     // every minimum sum of products, separated by tabs
+    shown,       // the window's answer: the greedy reduction (four variables; else minimal)
+    minimal,     // a minimum sum of products
+    pos,         // a minimum product of sums
+    all_minimal, // every minimum sum of products, separated by tabs (the first 100, then "more")
     hazard_free_sop, // the minimum sum of products that leaves no hazard pair
     hazard_free_pos, // the minimum product of sums that leaves no hazard pair
 };
@@ -116,7 +116,8 @@ std::string answer_text(const boolean_map& map, answer_form form);
 cover answer_cover(const boolean_map& map, answer_form form);
 
 // The form's answer with each cover written by `write`, as tessary-key
-// prints it: every minimum's covers separated by tabs, else the one cover.
+// prints it: every minimum's covers separated by tabs (the first 100, then
+// a last field "more" when there are more), else the one cover.
 using cover_writer = std::function<std::string(const cover&, cover_kind)>;
 std::string written_answer(const boolean_map& map, answer_form form, const cover_writer& write);
 
@@ -125,11 +126,18 @@ std::string written_answer(const boolean_map& map, answer_form form, const cover
 std::vector<cell_pair> answer_hazards(const boolean_map& map, answer_form form);
 std::string hazards_text(const boolean_map& map, answer_form form);
 
-// The shown answer without allocating, for a batch of maps.
+// The shown answer without allocating, for a batch of maps of four
+// variables.
 greedy_text shown_text(const boolean_map& map);
 
-// Every minimum cover of a kind, in tie-break order: the first is the
-// minimum's (for a product, the cubes of its sums).
+// Whether the shown answer of the map is the greedy procedure's: it is
+// defined on the four-variable map. On the other sizes the shown answer is
+// the minimum sum.
+bool greedy_answers(const boolean_map& map);
+
+// Every minimum cover of a kind, in tie-break order, up to the first 100
+// (list_limit): the first is the minimum's (for a product, the cubes of its
+// sums).
 std::vector<cover> every_minimum(const boolean_map& map, cover_kind kind);
 
 // The primes of a kind that cover some cell to cover, in the order a

@@ -1,6 +1,7 @@
 // The chart's lines, as tessary-key --chart prints them (see explanation.h).
 #include "answers/answers.h"
 #include "answers/explanation.h"
+#include "exact/exact.h"
 
 namespace tessary {
 
@@ -50,9 +51,10 @@ std::string chart_text(const boolean_map& map, const prime_chart& c) {
         text += "\nproducts: ";
         for (std::size_t k = 0; k < c.products.size(); ++k)
             text += (k > 0 ? "+" : "") + prime_names(c.products[k], "");
+        if (c.more_products) text += " (" + count_text(list_limit + 1) + ")";
     }
     return text + "\nminimal: " + cover_text(c.kind, c.minimum) +
-           "\ncovers: " + std::to_string(c.covers);
+           "\ncovers: " + count_text(c.covers);
 }
 
 } // namespace tessary

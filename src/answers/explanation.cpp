@@ -3,10 +3,16 @@
 #include "answers/explanation.h"
 
 #include "answers/answers.h"
+#include "exact/exact.h"
 
 #include <algorithm>
 
 namespace tessary {
+
+std::string count_text(std::size_t count) {
+    if (count > list_limit) return "more than " + std::to_string(list_limit);
+    return std::to_string(count);
+}
 
 namespace {
 
@@ -96,7 +102,7 @@ std::string explanation_text(const boolean_map& map, const explanation& e) {
            "\nessential: " + or_none(essentials_text(e, words::fixed)) +
            "\nleft: " + or_none(minterm_list(e.left)) +
            "\nchoose: " + or_none(choices_text(e, words::fixed)) +
-           "\nminimal: " + cover_text(e.kind, e.minimum) + "\ncovers: " + std::to_string(e.covers);
+           "\nminimal: " + cover_text(e.kind, e.minimum) + "\ncovers: " + count_text(e.covers);
 }
 
 } // namespace tessary

@@ -24,6 +24,10 @@ std::string explanation_text(const boolean_map& map, const explanation& e);
 // sums and products, the minimum and how many minimum covers there are.
 std::string chart_text(const boolean_map& map, const prime_chart& chart);
 
+// A count of covers or products as the lines write it: "6", or "more than
+// 100" past the longest list (list_limit).
+std::string count_text(std::size_t count);
+
 // A list of terms of a form, each as the form writes it, separated by
 // `separator`: "A'B, CD'".
 std::string terms_text(cover_kind kind, const std::vector<cube>& terms, const char* separator);

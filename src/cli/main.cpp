@@ -50,13 +50,13 @@ constexpr int exit_bad_input = exit_failure;
 // and the columns of the tables lined up.
 const char* const usage_parts[] = {
     N_("Usage: tessary-key [OPTION...] [MAP...]\n"
-       "       tessary-key [OPTION...] --minterms LIST [--dont-cares LIST]\n"
-       "       tessary-key [OPTION...] --expr EXPR [--dont-cares LIST]\n"
+       "       tessary-key [OPTION...] [--vars N] --minterms LIST [--dont-cares LIST]\n"
+       "       tessary-key [OPTION...] [--vars N] --expr EXPR [--dont-cares LIST]\n"
        "       tessary-key --explain [--pos] [MAP...]\n"
        "       tessary-key --chart [--pos] [MAP...]\n"
        "       tessary-key --judge GROUPS [--pos] [MAP...]\n"
        "       tessary-key --grade KEY.tsv [--summary FILE.csv] [--points M,C] [ANSWERS]\n"
-       "Prints an answer for each four-variable Karnaugh map, one line per map.\n"
+       "Prints an answer for each Karnaugh map of 2 to 6 variables, one line per map.\n"
        "With no MAP, reads maps from standard input, one per line (blank lines are\n"
        "skipped).\n"
        "\n"),
@@ -64,17 +64,33 @@ const char* const usage_parts[] = {
        "within a row the columns A'B', A'B, AB, AB'. Write it as 16 characters or as\n"
        "four groups of four separated by '/', e.g. 1111/1111/1000/0001.\n"
        "\n"),
+    N_("Other sizes are written the same way, row by row, the number of cells giving\n"
+       "the variables: 4 cells for 2 (columns A', A; rows B', B), 8 for 3 (columns\n"
+       "A'B', A'B, AB, AB'; rows C', C), 32 for 5 (two maps side by side, A' and A,\n"
+       "each with columns B'C', B'C, BC, BC' and rows D'E', D'E, DE, DE'), 64 for 6\n"
+       "(four maps, A'B' and A'B above, AB' and AB below, each with columns C'D', ...\n"
+       "and rows E'F', ...). A row of 5 or 6 variables runs through the maps side by\n"
+       "side. With '/', the groups are exactly the rows: 0111/1111 is a map of 3.\n"
+       "\n"),
     N_("Maps:\n"
        "  -m, --minterms LIST     the map's 1-cells as minterm numbers 0 to 15\n"
        "                          (8A+4B+2C+D), separated by commas\n"
        "  -d, --dont-cares LIST   its don't-care cells, the same way (also with --expr)\n"
-       "  -e, --expr EXPR         the map of an expression, such as \"A'B + C(D+A)\"\n"),
+       "  -e, --expr EXPR         the map of an expression, such as \"A'B + C(D+A)\"\n"
+       "      --vars N            every map has N variables, 2 to 6: the size of\n"
+       "                          --minterms and --expr (default 4; 5 or 6 for an\n"
+       "                          expression naming E or F), whose minterms weigh the\n"
+       "                          first variable most (16A+8B+4C+2D+E on 5); a map of\n"
+       "                          another size is an error\n"),
     N_("Forms of the answer (one at most):\n"
        "      (none)              Tessary's shown answer: a fixed greedy procedure, the\n"
-       "                          same as the window's; it may not be the shortest\n"
+       "                          same as the window's; it may not be the shortest.\n"
+       "                          The procedure is the four-variable map's: on 2, 3,\n"
+       "                          5 and 6 variables the shown answer is the minimal sum\n"
        "      --minimal           a minimum sum of products\n"
        "      --pos               a minimum product of sums, such as (A+B')(C'+D)\n"
-       "      --all-minimal       every minimum sum of products, separated by tabs\n"
+       "      --all-minimal       every minimum sum of products, separated by tabs; the\n"
+       "                          first 100, then a last field 'more' if there are more\n"
        "      --hazard-free       a minimum sum of products without static hazards:\n"
        "                          no two adjacent 1-cells left without a term that\n"
        "                          takes in both (with --pos, a product of sums, of\n"
@@ -84,7 +100,8 @@ const char* const usage_parts[] = {
        "                          first) separated by blanks, or 'none'; with --draw,\n"
        "                          marked on the picture\n"),
     N_("Pictures:\n"
-       "      --draw FILE         also draw the one map given with the groups of its\n"
+       "      --draw FILE         also draw the one map given, of four variables, with\n"
+       "                          the groups of its\n"
        "                          answer (shown, --minimal or --pos), as SVG, PNG or\n"
        "                          PDF by FILE's extension, or .tex: a LaTeX document\n"
        "                          of the picture's size, or .tikz: the tikzpicture\n"
@@ -98,10 +115,11 @@ const char* const usage_parts[] = {
        "                          F = ...;), vhdl (F <= ...;), c, python, latex (math\n"
        "                          mode) or pla (a Berkeley PLA of the sum of\n"
        "                          products; not with --pos or --all-minimal); the\n"
-       "                          variables A, B, C, D, the output F\n"
-       "      --read FILE         the maps of FILE.pla (a map for each output; .i 4,\n"
+       "                          variables A, B, C, ..., the output F (Y on six\n"
+       "                          variables, where F is an input)\n"
+       "      --read FILE         the maps of FILE.pla (a map for each output; .i 2-6,\n"
        "                          .type f, fd, fr or fdr) or FILE.csv (a truth\n"
-       "                          table: the inputs A, B, C, D in any order, an\n"
+       "                          table: the inputs A, B, ... in any order, an\n"
        "                          optional empty column, a column for each output),\n"
        "                          an answer line for each; the whole file is read\n"
        "                          first. With several outputs, --format writes one\n"
@@ -121,14 +139,16 @@ const char* const usage_parts[] = {
        "      --explain           the steps to the minimum (with --pos, of the\n"
        "                          product of sums), a block of lines per map: map,\n"
        "                          primes, essential, left, choose, minimal, covers\n"
+       "                          (up to 100, then 'more than 100')\n"
        "      --chart             the prime-implicant chart (with --pos, of the\n"
        "                          implicates), a block of lines per map: map, a\n"
        "                          'prime: Pn TERM: CELLS' line per prime, essential,\n"
        "                          left, then each 'row: Pi by Pj', 'column: C by D'\n"
        "                          and 'essential: ...' of the rounds that drop\n"
        "                          dominated rows and columns, cyclic, and where a\n"
-       "                          cyclic core is left Petrick's petrick and products;\n"
-       "                          minimal, covers\n"
+       "                          cyclic core is left Petrick's petrick and products\n"
+       "                          (the first 100, then '(more than 100)'); minimal,\n"
+       "                          covers\n"
        "      --judge GROUPS      a student's groups judged, one loop per term of\n"
        "                          GROUPS, a sum of products such as \"A'B+CD'\" (with\n"
        "                          --pos, loops of 0-cells, one per sum of a product\n"
@@ -160,12 +180,14 @@ const char* const usage_parts[] = {
        "\n"),
     N_("A minimum has the fewest terms, then the fewest literals. Of several, the one\n"
        "printed lists its terms fewest literals first, then by the number of their\n"
-       "letters (A 1, B 3, C 9, D 27, twice that when complemented), lowest first,\n"
-       "and of two such lists the one lower at their first difference wins.\n"
+       "letters (A 1, B 3, C 9, D 27, E 81, F 243, twice that when complemented),\n"
+       "lowest first, and of two such lists the one lower at their first difference\n"
+       "wins.\n"
        "\n"),
-    N_("Expressions: variables A to D in either case, constants 0 and 1; NOT as a\n"
-       "postfix ' (or \u2019 or \u2032) or a prefix ~ or !; AND by juxtaposition or * & .;\n"
-       "XOR ^; OR + or |; parentheses. NOT binds tightest, then AND, XOR and OR.\n"
+    N_("Expressions: variables A to D (E and F too on 5 and 6) in either case,\n"
+       "constants 0 and 1; NOT as a postfix ' (or \u2019 or \u2032) or a prefix ~ or !;\n"
+       "AND by juxtaposition or * & .; XOR ^; OR + or |; parentheses. NOT binds\n"
+       "tightest, then AND, XOR and OR.\n"
        "\n"),
     N_("A group's verdict is the first of: 'covers a 0 at N' ('covers a 1' with\n"
        "--pos), 'covers only don't cares', 'repeated', else 'could be bigger: inside\n"
@@ -207,6 +229,7 @@ struct options {
     answer_format format = answer_format::text; // of the answer
     const char* read = nullptr;                 // --read: the maps of a PLA or CSV file
     bool shared = false;                        // --shared: the file's outputs together
+    std::optional<int> vars;                    // --vars: the size of every map
 };
 
 line_writer out(STDOUT_FILENO);
@@ -231,16 +254,37 @@ int write_failure() {
 // block of --explain or --judge.
 struct responder {
     answer_form form;
-    std::optional<parsed_expression> check;
+    const char* check = nullptr; // --check's expression, read again for each size of map
     bool explain = false;
     bool chart = false;
-    std::optional<std::vector<cube>> judge;
+    const char* judge = nullptr; // --judge's groups, the same way
     bool hazards = false;
     answer_format format = answer_format::text;
     bool any_differs = false;
     bool any_block = false;
+    // --check's expression and --judge's groups as read for the size of the
+    // last map; a message when they name a variable beyond it.
+    int read_for = 0;
+    parsed_expression checked{};
+    std::vector<cube> groups{};
+    std::string fault{};
 
     cover_kind kind() const { return kind_of(form); }
+
+    // Reads --check's expression or --judge's groups for a map of `vars`
+    // variables, once for each size; false, with `fault` said, when they
+    // do not fit it.
+    bool read_for_size(int vars) {
+        if (vars == read_for) return fault.empty();
+        read_for = vars;
+        fault.clear();
+        expression_error error;
+        if (check != nullptr && !parse_expression(check, checked, error, words::reader, vars))
+            fault = concat("--check: ", describe(error));
+        if (judge != nullptr && !parse_groups(judge, kind(), groups, error, vars))
+            fault = concat("--judge: ", describe(error));
+        return fault.empty();
+    }
 
     // The answer in another language than the answers' own: every minimum
     // separated by tabs, as in text.
@@ -257,7 +301,7 @@ struct responder {
         if (chart) return chart_for(map);
         if (judge) return judgement_for(map);
         if (!check) return answer_text(map, form);
-        verdict v = check_expression(map, *check);
+        verdict v = check_expression(map, checked);
         any_differs |= !v.equal;
         return std::move(v.text);
     }
@@ -279,7 +323,7 @@ struct responder {
 
     // A judged cover that is not minimal counts as a difference.
     std::string judgement_for(const boolean_map& map) {
-        const judgement judged = tessary::judge(map, kind(), *judge);
+        const judgement judged = tessary::judge(map, kind(), groups);
         any_differs |= !judged.cover.minimal();
         std::string block = any_block ? "\n" : "";
         any_block = true;
@@ -291,10 +335,15 @@ struct responder {
 };
 
 int answer(responder& r, const boolean_map& map) {
-    // The default answer is written from a buffer of fixed size: a batch of
-    // maps then allocates nothing per line.
+    if (!r.read_for_size(map.vars)) {
+        report(r.fault);
+        return exit_bad_input;
+    }
+    // The default answer of four variables is written from a buffer of
+    // fixed size: a batch of maps then allocates nothing per line.
     const bool written = !r.check && !r.explain && !r.chart && !r.judge && !r.hazards &&
-                                 r.format == answer_format::text && r.form == answer_form::shown
+                                 r.format == answer_format::text && r.form == answer_form::shown &&
+                                 greedy_answers(map)
                              ? out.write_line(shown_text(map).view())
                              : out.write_line(r.line_for(map));
     return written ? EXIT_SUCCESS : write_failure();
@@ -303,6 +352,15 @@ int answer(responder& r, const boolean_map& map) {
 // The picture goes first: when it cannot be written, no answer is printed.
 int draw_and_answer(responder& r, const boolean_map& map, const options& opts) {
     const char* path = opts.draw;
+    if (map.vars != variable_count) {
+        report(
+            printed(_("--draw: pictures are of maps of 4 variables; this map has %d"), map.vars));
+        return exit_bad_input;
+    }
+    if (!r.read_for_size(map.vars)) {
+        report(r.fault);
+        return exit_bad_input;
+    }
     std::string error;
     bool saved;
     if (r.chart) {
@@ -321,11 +379,11 @@ int draw_and_answer(responder& r, const boolean_map& map, const options& opts) {
     return answer(r, map);
 }
 
-int answer_arguments(responder& r, char** first, char** last) {
+int answer_arguments(responder& r, char** first, char** last, int vars) {
     boolean_map map;
     std::string error;
     for (char** arg = first; arg != last; ++arg) {
-        if (!parse_map(*arg, map, error)) {
+        if (!parse_map(*arg, map, error, 1, vars)) {
             report(printed(_("argument %d: %s"), static_cast<int>(arg - first + 1), error.c_str()));
             return exit_bad_input;
         }
@@ -404,7 +462,7 @@ int answer_file(responder& r, const options& opts) {
     return r.status();
 }
 
-int answer_standard_input(responder& r) {
+int answer_standard_input(responder& r, int vars) {
     line_reader in(
         STDIN_FILENO, [](void*) { out.flush(); }, nullptr);
     boolean_map map;
@@ -425,7 +483,7 @@ int answer_standard_input(responder& r) {
         std::size_t column;
         const std::string_view line = strip_line(raw, column);
         if (line.empty()) continue;
-        if (!parse_map(line, map, error, column)) {
+        if (!parse_map(line, map, error, column, vars)) {
             report(printed(_("line %zu: %s"), number, error.c_str()));
             return exit_bad_input;
         }
@@ -433,9 +491,9 @@ int answer_standard_input(responder& r) {
     }
 }
 
-bool read_expression(const char* option, const char* text, parsed_expression& expr) {
+bool read_expression(const char* option, const char* text, parsed_expression& expr, int vars) {
     expression_error error;
-    if (parse_expression(text, expr, error)) return true;
+    if (parse_expression(text, expr, error, words::reader, vars)) return true;
     report(concat(option, ": ", describe(error)));
     return false;
 }
@@ -443,34 +501,37 @@ bool read_expression(const char* option, const char* text, parsed_expression& ex
 // Repeated lists add up. A message names the list by its place when there
 // are several, and the column within it.
 bool read_lists(const std::vector<const char*>& lists, const char* option, minterm_set& set,
-                std::string& error) {
+                std::string& error, int vars) {
     set = 0;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const std::string name =
             lists.size() == 1 ? std::string(option) : printed(_("%s (list %zu)"), option, i + 1);
-        if (!add_minterm_list(lists[i], name.c_str(), set, error)) return false;
+        if (!add_minterm_list(lists[i], name.c_str(), set, error, vars)) return false;
     }
     return true;
 }
 
-// The one map of --minterms or --expr, with its --dont-cares.
+// The one map of --minterms or --expr, with its --dont-cares: of --vars
+// variables, else four, or five or six for an expression naming E or F.
 bool read_option_map(const options& opts, boolean_map& map) {
     std::string error;
     minterm_set ones = 0, dont_cares = 0;
+    const int vars =
+        opts.vars.value_or(opts.expr != nullptr ? expression_size(opts.expr) : variable_count);
     if (opts.expr != nullptr) {
         parsed_expression expr;
-        if (!read_expression("--expr", opts.expr, expr)) return false;
+        if (!read_expression("--expr", opts.expr, expr, vars)) return false;
         ones = expr.value;
-    } else if (!read_lists(opts.minterms, "--minterms", ones, error)) {
+    } else if (!read_lists(opts.minterms, "--minterms", ones, error, vars)) {
         report(error);
         return false;
     }
-    if (!read_lists(opts.dont_cares, "--dont-cares", dont_cares, error)) {
+    if (!read_lists(opts.dont_cares, "--dont-cares", dont_cares, error, vars)) {
         report(error);
         return false;
     }
     if (opts.expr != nullptr) ones = static_cast<minterm_set>(ones & ~dont_cares);
-    if (map_from_minterms(ones, dont_cares, map, error)) return true;
+    if (map_from_minterms(ones, dont_cares, map, error, vars)) return true;
     report(error);
     return false;
 }
@@ -509,7 +570,8 @@ enum long_only {
     opt_grade,
     opt_summary,
     opt_points,
-    opt_shared
+    opt_shared,
+    opt_vars
 };
 
 // The options given beside the mode's own, in the order the table of
@@ -534,6 +596,7 @@ std::vector<given_option> options_given(const options& opts) {
     if (opts.shared) given.push_back({with_shared, "--shared"});
     if (opts.summary != nullptr) given.push_back({with_summary, "--summary"});
     if (opts.grade_points) given.push_back({with_summary, "--points"});
+    if (opts.vars) given.push_back({with_vars, "--vars"});
     return given;
 }
 
@@ -573,6 +636,8 @@ void check_drawing(const options& opts, int maps) {
         usage_error(_("--draw needs one map: an argument, --minterms or --expr"));
     if (!format_of(opts.draw))
         usage_error(_("--draw: the file name must end in .svg, .png, .pdf, .tex or .tikz"));
+    if (opts.vars && *opts.vars != variable_count)
+        usage_error(printed(_("--draw draws maps of 4 variables, not of %d"), *opts.vars));
 }
 
 // --grade takes a key and one table of answers, neither of them read over.
@@ -683,6 +748,15 @@ points read_points(const char* text) {
     return p;
 }
 
+// The number of variables of --vars: 2 to 6.
+int read_variables(const char* text) {
+    const std::string_view t(text);
+    if (t.size() != 1 || t[0] < '0' + fewest_variables || t[0] > '0' + most_variables)
+        usage_error(printed(_("--vars: '%s' is not a number of variables from 2 to 6"),
+                            printable(t).c_str()));
+    return t[0] - '0';
+}
+
 options parse_options(int argc, char** argv) {
     static const option long_options[] = {{"minterms", required_argument, nullptr, 'm'},
                                           {"dont-cares", required_argument, nullptr, 'd'},
@@ -705,6 +779,7 @@ options parse_options(int argc, char** argv) {
                                           {"summary", required_argument, nullptr, opt_summary},
                                           {"points", required_argument, nullptr, opt_points},
                                           {"shared", no_argument, nullptr, opt_shared},
+                                          {"vars", required_argument, nullptr, opt_vars},
                                           {"help", no_argument, nullptr, 'h'},
                                           {"version", no_argument, nullptr, 'V'},
                                           {nullptr, 0, nullptr, 0}};
@@ -748,6 +823,10 @@ options parse_options(int argc, char** argv) {
             opts.grade_points = read_points(optarg);
             break;
         case opt_shared: opts.shared = true; break;
+        case opt_vars:
+            if (opts.vars) usage_error(_("give --vars once"));
+            opts.vars = read_variables(optarg);
+            break;
         case 'h': print_and_exit(help_text(usage_parts, std::size(usage_parts)));
         case 'V': print_and_exit("tessary-key " TESSARY_VERSION "\n");
         default: usage_error(option_error(opt, argv, long_options));
@@ -782,26 +861,19 @@ int grade(const options& opts, int argc, char** argv) {
 int run(const options& opts, int argc, char** argv) {
     if (opts.mode == mode::grade) return grade(opts, argc, argv);
     responder r{opts.form,
-                std::nullopt,
+                opts.check,
                 opts.mode == mode::explain,
                 opts.mode == mode::chart,
-                std::nullopt,
+                opts.judge,
                 opts.mode == mode::hazards,
                 opts.format};
-    if (opts.check != nullptr) {
-        parsed_expression expr;
-        if (!read_expression("--check", opts.check, expr)) return exit_bad_input;
-        r.check = expr;
+    // Bad text is told before the first answer: read for --vars, or for the
+    // largest map, and again for each size of map.
+    if (!r.read_for_size(opts.vars.value_or(most_variables))) {
+        report(r.fault);
+        return exit_bad_input;
     }
-    if (opts.judge != nullptr) {
-        std::vector<cube> groups;
-        expression_error error;
-        if (!parse_groups(opts.judge, r.kind(), groups, error)) {
-            report(concat("--judge: ", describe(error)));
-            return exit_bad_input;
-        }
-        r.judge = std::move(groups);
-    }
+    const int vars = opts.vars.value_or(any_size);
     if (opts.has_minterms || opts.expr != nullptr) {
         boolean_map map;
         if (!read_option_map(opts, map)) return exit_bad_input;
@@ -812,14 +884,14 @@ int run(const options& opts, int argc, char** argv) {
     if (opts.draw != nullptr) {
         boolean_map map;
         std::string error;
-        if (!parse_map(argv[optind], map, error)) {
+        if (!parse_map(argv[optind], map, error, 1, vars)) {
             report(printed(_("argument %d: %s"), 1, error.c_str()));
             return exit_bad_input;
         }
         return draw_and_answer(r, map, opts);
     }
-    if (optind < argc) return answer_arguments(r, argv + optind, argv + argc);
-    return answer_standard_input(r);
+    if (optind < argc) return answer_arguments(r, argv + optind, argv + argc, vars);
+    return answer_standard_input(r, vars);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace tessary {
 namespace {
 
 constexpr unsigned any_form = with_minimal | with_pos | with_all_minimal | with_hazard_free;
-constexpr unsigned maps_given = with_read | with_option_map;
+constexpr unsigned maps_given = with_read | with_option_map | with_vars;
 
 struct mode_rule {
     mode what;
@@ -30,7 +30,7 @@ const mode_rule rules[] = {
     {mode::explain, "--explain", N_("explains a minimal sum, or with --pos a minimal product"),
      with_pos | maps_given},
     {mode::chart, "--chart", N_("prints the chart of a sum, or with --pos of a product"),
-     with_pos | with_draw | with_option_map},
+     with_pos | with_draw | with_option_map | with_vars},
     {mode::judge, "--judge", N_("judges the groups of a sum, or with --pos of a product"),
      with_pos | maps_given},
     {mode::hazards, "--hazards", N_("prints the hazard pairs an answer leaves"),

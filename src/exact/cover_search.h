@@ -12,6 +12,7 @@
 #include "logic/cube.h"
 #include "logic/term_set.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -40,18 +41,21 @@ template <int Words> struct element_set {
             for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
                 f(static_cast<int>(64 * w) + std::countr_zero(bits));
     }
+    friend constexpr bool operator==(const element_set&, const element_set&) = default;
 };
 
-template <int Words> struct cover_problem {
+// `Words` words of elements; candidates as many as a `Set` holds.
+template <int Words, typename Set = term_set> struct cover_problem {
+    using set = Set;
     static constexpr int element_capacity = 64 * Words;
     element_set<Words> to_cover{};
     int candidates = 0;
-    std::array<element_set<Words>, term_set::capacity> takes; // by candidate
-    std::array<std::uint8_t, term_set::capacity> literals;
+    std::array<element_set<Words>, Set::capacity> takes; // by candidate
+    std::array<std::uint8_t, Set::capacity> literals;
     // By element of to_cover (the others are never read): the candidates
     // that take it in, and how many.
-    std::array<term_set, element_capacity> over;
-    std::array<std::uint8_t, element_capacity> over_count;
+    std::array<Set, element_capacity> over;
+    std::array<std::uint16_t, element_capacity> over_count;
 
     // A new candidate, numbered after those before it, taking nothing yet.
     int add_candidate(int literal_count) {
@@ -66,6 +70,14 @@ template <int Words> struct cover_problem {
         over[static_cast<std::size_t>(e)] = {};
         over_count[static_cast<std::size_t>(e)] = 0;
     }
+    // The highest candidate that takes `e` in.
+    int last_over(int e) const {
+        const Set& s = over[static_cast<std::size_t>(e)];
+        for (std::size_t w = s.words.size(); w-- > 0;)
+            if (s.words[w] != 0)
+                return static_cast<int>(64 * w) + 63 - std::countl_zero(s.words[w]);
+        return -1;
+    }
     void takes_in(int k, int e) {
         takes[static_cast<std::size_t>(k)].add(e);
         over[static_cast<std::size_t>(e)].add(k);
@@ -73,31 +85,119 @@ template <int Words> struct cover_problem {
     }
 };
 
-struct cover_found {
-    term_set chosen{};
+template <typename Set = term_set> struct basic_cover_found {
+    Set chosen{};
     cover_cost cost;
 };
+using cover_found = basic_cover_found<>;
 
-template <int Words> class cover_search {
+template <int Words, typename Set = term_set> class cover_search {
+    using problem = cover_problem<Words, Set>;
+    using found_type = basic_cover_found<Set>;
+
+    // Sets of primes wider than four variables' mean maps of five or six,
+    // whose cover problems can be large: their bound on the terms to come
+    // takes the hardest elements first, and ties are not searched out.
+    static constexpr bool wide = Set::capacity > term_set::capacity;
+
+    // The elements to cover with the fewest candidates first, for the bound
+    // of disjoint_elements().
+    struct order {
+        std::array<std::uint16_t, problem::element_capacity> elements;
+        int size = 0;
+        // By element: the fewest literals of a candidate that takes it in.
+        std::array<std::uint8_t, problem::element_capacity> cheapest;
+    };
+
+    // What the elements of disjoint_elements() still cost at the least.
+    struct lower_bound {
+        int terms = 0;
+        int literals = 0;
+    };
+
   public:
     // `keep(found)` is called with every cover whose cost is not above
-    // `bound` at that moment; it may lower `bound` (the cost of the best so
-    // far). A problem with an element no candidate takes has no cover.
+    // `bound` at that moment (below it, with `strict`); it may lower `bound`
+    // (the cost of the best so far). A problem with an element no candidate
+    // takes has no cover.
     template <typename Keep>
-    static void run(const cover_problem<Words>& p, cover_cost& bound, Keep&& keep) {
-        bool coverable = true;
-        p.to_cover.each([&](int e) { coverable &= p.over_count[static_cast<std::size_t>(e)] > 0; });
-        if (coverable) step(p, p.to_cover, cover_found{}, bound, keep);
+    static void run(const problem& p, cover_cost& bound, Keep&& keep, bool strict = false) {
+        if (!coverable(p)) return;
+        const order hardest_first = order_of(p);
+        step(p, hardest_first, p.to_cover, found_type{}, bound, keep, strict);
+    }
+
+    // The covers of cost `cost` exactly, in the order of earlier(): `keep`
+    // is called with each in turn and returns whether to go on.
+    template <typename Keep> static void in_order(const problem& p, cover_cost cost, Keep&& keep) {
+        if (!coverable(p)) return;
+        const order hardest_first = order_of(p);
+        next_in_order(p, hardest_first, p.to_cover, found_type{}, -1, cost, keep);
     }
 
   private:
+    static bool coverable(const problem& p) {
+        bool coverable = true;
+        p.to_cover.each([&](int e) { coverable &= p.over_count[static_cast<std::size_t>(e)] > 0; });
+        return coverable;
+    }
+
+    static order order_of(const problem& p) {
+        order o;
+        if constexpr (wide) {
+            p.to_cover.each([&](int e) {
+                o.elements[static_cast<std::size_t>(o.size++)] = static_cast<std::uint16_t>(e);
+            });
+            std::stable_sort(o.elements.begin(), o.elements.begin() + o.size,
+                             [&p](std::uint16_t a, std::uint16_t b) {
+                                 return p.over_count[a] < p.over_count[b];
+                             });
+            for (int k = 0; k < o.size; ++k) {
+                const std::size_t e = o.elements[static_cast<std::size_t>(k)];
+                int fewest = 255;
+                p.over[e].each([&](int c) {
+                    fewest = std::min<int>(fewest, p.literals[static_cast<std::size_t>(c)]);
+                });
+                o.cheapest[e] = static_cast<std::uint8_t>(fewest);
+            }
+        }
+        return o;
+    }
+
+    // Whether a search that has reached `here` can still find a cover of
+    // cost below `bound` (or equal to it, unless `strict`): each element no
+    // two of which share a candidate needs a term of its own, of at least
+    // its cheapest candidate's literals.
+    // In order, only the candidates after `last` are left to choose.
+    static bool hopeless(const problem& p, const order& o, const element_set<Words>& left,
+                         const found_type& here, const cover_cost& bound, bool strict,
+                         int last = -1) {
+        Set used{}, passed{};
+        for (int k = 0; k <= last; ++k) passed.add(k);
+        cover_cost least = here.cost;
+        bool stuck = false; // an element left without a candidate
+        const auto take = [&](int e) {
+            const Set over = p.over[static_cast<std::size_t>(e)].without(passed);
+            stuck |= over.empty();
+            if (used.meets(over)) return;
+            used |= over;
+            ++least.terms;
+            least.literals += o.cheapest[static_cast<std::size_t>(e)];
+        };
+        for (int k = 0; k < o.size; ++k) {
+            const int e = o.elements[static_cast<std::size_t>(k)];
+            if ((left.words[static_cast<std::size_t>(e / 64)] >> (e % 64) & 1) != 0) take(e);
+        }
+        return stuck || least > bound || (strict && least == bound);
+    }
+
     // Elements of which no two share a candidate need a term each: a lower
-    // bound on the terms still to come. Taken greedily, hardest first.
-    static int disjoint_elements(const cover_problem<Words>& p, const element_set<Words>& left) {
-        term_set used{};
+    // bound on the terms still to come. Taken greedily, in element order.
+    static int disjoint_elements(const problem& p, const order&, const element_set<Words>& left) {
+        Set used{};
         int n = 0;
         left.each([&](int e) {
-            const term_set& over = p.over[static_cast<std::size_t>(e)];
+            const Set& over = p.over[static_cast<std::size_t>(e)];
             if (used.meets(over)) return;
             used |= over;
             ++n;
@@ -107,8 +207,8 @@ template <int Words> class cover_search {
 
     // The uncovered element with the fewest candidates. No candidate of an
     // uncovered element is chosen yet, so its count never changes.
-    static int hardest(const cover_problem<Words>& p, const element_set<Words>& left) {
-        int best = -1, fewest = term_set::capacity + 1;
+    static int hardest(const problem& p, const element_set<Words>& left) {
+        int best = -1, fewest = Set::capacity + 1;
         left.each([&](int e) {
             const int n = p.over_count[static_cast<std::size_t>(e)];
             if (n < fewest) fewest = n, best = e;
@@ -117,21 +217,52 @@ template <int Words> class cover_search {
     }
 
     template <typename Keep>
-    static void step(const cover_problem<Words>& p, const element_set<Words>& left,
-                     const cover_found& here, cover_cost& bound, Keep& keep) {
+    static void step(const problem& p, const order& o, const element_set<Words>& left,
+                     const found_type& here, cover_cost& bound, Keep& keep, bool strict) {
         if (left.empty()) return keep(here);
         // Another term is needed: hopeless once that passes the best cost.
         if (here.cost.terms + 1 > bound.terms) return;
-        if (Words > 1 && here.cost.terms + disjoint_elements(p, left) > bound.terms) return;
+        if constexpr (wide) {
+            if (hopeless(p, o, left, here, bound, strict)) return;
+        } else if (Words > 1 && here.cost.terms + disjoint_elements(p, o, left) > bound.terms) {
+            return;
+        }
         const int e = hardest(p, left);
         p.over[static_cast<std::size_t>(e)].each([&](int k) {
             const auto ku = static_cast<std::size_t>(k);
-            cover_found next = here;
+            found_type next = here;
             next.chosen.add(k);
             next.cost = {here.cost.terms + 1, here.cost.literals + p.literals[ku]};
-            if (next.cost > bound) return;
-            step(p, left.without(p.takes[ku]), next, bound, keep);
+            if (next.cost > bound || (strict && next.cost == bound)) return;
+            step(p, o, left.without(p.takes[ku]), next, bound, keep, strict);
         });
+    }
+
+    // The next candidate of a cover is one after `last`, and no later than
+    // the last candidate of any element still to cover; tried lowest first,
+    // the covers come in the order of earlier(). Returns whether to go on.
+    template <typename Keep>
+    static bool next_in_order(const problem& p, const order& o, const element_set<Words>& left,
+                              const found_type& here, int last, cover_cost cost, Keep& keep) {
+        if (left.empty()) return here.cost == cost ? keep(here) : true;
+        if constexpr (wide) {
+            if (hopeless(p, o, left, here, cost, false, last)) return true;
+        } else if (here.cost.terms + disjoint_elements(p, o, left) > cost.terms) {
+            return true;
+        }
+        int until = p.candidates - 1;
+        left.each([&](int e) { until = std::min(until, p.last_over(e)); });
+        for (int k = last + 1; k <= until; ++k) {
+            const auto ku = static_cast<std::size_t>(k);
+            const element_set<Words> rest = left.without(p.takes[ku]);
+            if (rest == left) continue; // takes in nothing still to cover
+            found_type next = here;
+            next.chosen.add(k);
+            next.cost = {here.cost.terms + 1, here.cost.literals + p.literals[ku]};
+            if (next.cost.terms > cost.terms || next.cost.literals > cost.literals) continue;
+            if (!next_in_order(p, o, rest, next, k, cost, keep)) return false;
+        }
+        return true;
     }
 };
 

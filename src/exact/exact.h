@@ -1,13 +1,14 @@
 // The exact minimiser: minimum sums of products and products of sums.
-// Pure functions of the map; nothing is kept between calls.
+// Pure functions of the map, of 2 to 6 variables; nothing is kept between
+// calls.
 //
 // A minimum cover has the fewest terms and, among those, the fewest
 // literals; don't-cares are free. Where several covers tie, the one returned
 // is fixed by an order on terms, the same on every machine:
 //   - a term with fewer literals comes first;
 //   - between terms of as many literals, each term is numbered by its
-//     letters as written, A counting 1, B 3, C 9 and D 27 for a plain letter
-//     and twice that for a complemented one, and the lower number comes
+//     letters as written, A counting 1, B 3, C 9, D 27, E 81 and F 243 for a
+//     plain letter and twice that for a complemented one, and the lower number comes
 //     first (A'B is 2 + 3 = 5, B'C is 6 + 9 = 15, so A'B comes first).
 // The terms of a cover are listed in that order, and of two tied covers the
 // one whose list is smaller at its first difference wins. Sums are ordered
@@ -42,6 +43,18 @@ std::vector<cover> all_minimum_sops(const boolean_map& map);
 // (for a product, the cubes of its sums in the order of sums).
 std::vector<cover> all_minimum_covers(const boolean_map& map, cover_kind kind);
 
+// The most minimum covers, or products of Petrick's method, a list shows;
+// past it a list says there are more.
+inline constexpr std::size_t list_limit = 100;
+
+// The first `limit` of them, and whether there are more. A map of six
+// variables may have millions; these are found without looking at the rest.
+struct minimum_covers {
+    std::vector<cover> covers;
+    bool more = false;
+};
+minimum_covers first_minimum_covers(const boolean_map& map, cover_kind kind, std::size_t limit);
+
 // The minimum hazard-free cover in a form: of the covers that leave no
 // hazard pair (cube.h), the one with the fewest terms and then the fewest
 // literals, made of primes, tied as minimum covers are and listed in their
@@ -53,7 +66,7 @@ cover minimum_hazard_free(const boolean_map& map, cover_kind kind);
 // 0-cell for a product), in the order a minimum lists its terms.
 std::vector<cube> primes_of(const boolean_map& map, cover_kind kind);
 
-// Several functions of A to D minimised together, as one circuit of AND
+// Several functions of the same variables minimised together, as one circuit of AND
 // gates feeding OR gates (shared_cover, cube.h): the fewest distinct
 // products over all outputs, then the fewest literals in them, then the
 // fewest connections from a product to an output. Remaining ties go to the
@@ -64,7 +77,7 @@ std::vector<cube> primes_of(const boolean_map& map, cover_kind kind);
 shared_cover minimum_shared_sop(std::span<const boolean_map> maps);
 
 // How many distinct minimum covers there are (1 for a map without a cell to
-// cover: the empty one).
-std::size_t minimum_cover_count(const boolean_map& map, cover_kind kind);
+// cover: the empty one), counted no further than `limit` + 1.
+std::size_t minimum_cover_count(const boolean_map& map, cover_kind kind, std::size_t limit);
 
 } // namespace tessary

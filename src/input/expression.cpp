@@ -1,6 +1,6 @@
 // The expression parser (see expression.h): recursive descent, one function
 // a precedence level, evaluating as it reads. Each subexpression carries its
-// function over the sixteen minterms and what it is as written (a literal, a
+// function over the minterms of the map's size and what it is as written (a literal, a
 // product, a sum, a sum of products, a product of sums), so that a checked
 // answer can be judged against the minimum of its own form.
 #include "input/expression.h"
@@ -9,6 +9,8 @@
 #include "input/concat.h"
 #include "input/map_text.h"
 #include "logic/cube.h"
+
+#include <algorithm>
 
 namespace tessary {
 
@@ -30,15 +32,15 @@ struct value {
     shape form;
 };
 
-value literal(int variable, bool complemented) {
-    const std::uint8_t bit = variable_bit(variable);
-    const minterm_set mask = minterms_of(cube{bit, bit});
-    return {complemented ? ~mask & all_minterms : mask,
+value literal(int variable, bool complemented, int vars) {
+    const std::uint8_t bit = variable_bit(variable, vars);
+    const minterm_set mask = minterms_of(cube{bit, bit, static_cast<std::uint8_t>(vars)});
+    return {complemented ? ~mask & minterms_of_size(vars) : mask,
             {true, true, 1, true, {1, 1}, true, {1, 1}}};
 }
 
-value constant(bool one) {
-    if (one) return {all_minterms, {true, false, 0, true, {1, 0}, true, {0, 0}}};
+value constant(bool one, int vars) {
+    if (one) return {minterms_of_size(vars), {true, false, 0, true, {1, 0}, true, {0, 0}}};
     return {0, {false, true, 0, true, {0, 0}, true, {1, 0}}};
 }
 
@@ -67,15 +69,15 @@ value disjunction(const value& l, const value& r) {
 }
 
 // Only a plain variable stays a literal when negated.
-value negation(const value& x, bool of_plain_variable) {
-    value v{~x.f & all_minterms, {}};
+value negation(const value& x, bool of_plain_variable, int vars) {
+    value v{~x.f & minterms_of_size(vars), {}};
     if (of_plain_variable) v.form = x.form;
     return v;
 }
 
 class parser {
   public:
-    parser(std::string_view text, words w) : text_(text), words_(w) {}
+    parser(std::string_view text, words w, int vars) : text_(text), words_(w), vars_(vars) {}
 
     bool parse(parsed_expression& out, expression_error& error) {
         skip_blanks();
@@ -85,13 +87,15 @@ class parser {
             error = error_;
             return false;
         }
-        out = {v.f, v.form.sop, v.form.sop_cost, v.form.pos, v.form.pos_cost};
+        out = {v.f, v.form.sop, v.form.sop_cost, v.form.pos, v.form.pos_cost, vars_, named_};
         return true;
     }
 
   private:
     std::string_view text_;
     words words_;
+    int vars_;
+    int named_ = 0; // 1 + the last variable named
     std::size_t at_ = 0;
     int depth_ = 0;
     expression_error error_;
@@ -187,7 +191,7 @@ class parser {
         bool plain_variable = false;
         if (!parse_postfix(v, plain_variable)) return false;
         for (int i = 0; i < prefixes; ++i) {
-            v = negation(v, plain_variable);
+            v = negation(v, plain_variable, vars_);
             plain_variable = false;
         }
         return true;
@@ -198,7 +202,7 @@ class parser {
         while (const std::size_t mark = not_mark_length(text_, at_)) {
             at_ += mark;
             skip_blanks();
-            v = negation(v, plain_variable);
+            v = negation(v, plain_variable, vars_);
             plain_variable = false;
         }
         return true;
@@ -210,14 +214,22 @@ class parser {
         plain_variable = false;
         if (ch == '(') return parse_group(v);
         if (ch == '0' || ch == '1') {
-            v = constant(ch == '1');
-        } else if ((ch >= 'A' && ch <= 'D') || (ch >= 'a' && ch <= 'd')) {
-            v = literal(ch <= 'D' ? ch - 'A' : ch - 'a', false);
-            plain_variable = true;
+            v = constant(ch == '1', vars_);
         } else if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
-            return fail_here(
-                start,
-                printed(say(words_, N_("unknown variable '%c' (the map has A, B, C and D)")), ch));
+            const int variable = ch <= 'Z' ? ch - 'A' : ch - 'a';
+            const char last = static_cast<char>('A' + vars_ - 1);
+            if (variable >= most_variables)
+                return fail_here(start, printed(say(words_, N_("unknown variable '%c' (a map of %d "
+                                                               "variables has A to %c)")),
+                                                ch, vars_, last));
+            if (variable >= vars_)
+                return fail_here(start,
+                                 printed(say(words_, N_("variable '%c' is beyond the map (a map "
+                                                        "of %d variables has A to %c)")),
+                                         ch, vars_, last));
+            v = literal(variable, false, vars_);
+            named_ = std::max(named_, variable + 1);
+            plain_variable = true;
         } else if (ch >= '2' && ch <= '9') {
             return fail_here(
                 start, printed(say(words_, N_("unexpected '%c' (the constants are 0 and 1)")), ch));
@@ -266,8 +278,15 @@ std::string describe(const expression_error& error) {
 }
 
 bool parse_expression(std::string_view text, parsed_expression& out, expression_error& error,
-                      words w) {
-    return parser(text, w).parse(out, error);
+                      words w, int vars) {
+    return parser(text, w, vars).parse(out, error);
+}
+
+int expression_size(std::string_view text) {
+    parsed_expression read;
+    expression_error error;
+    if (!parse_expression(text, read, error, words::fixed, most_variables)) return variable_count;
+    return std::max(variable_count, read.named);
 }
 
 } // namespace tessary

@@ -11,8 +11,11 @@ namespace tessary {
 
 namespace {
 
-bool is_letter(char ch) {
-    return (ch >= 'A' && ch <= 'D') || (ch >= 'a' && ch <= 'd');
+// The variable of a letter in either case (0 for A); -1 for another character.
+int variable_of(char ch) {
+    if (ch >= 'A' && ch <= 'Z') return ch - 'A';
+    if (ch >= 'a' && ch <= 'z') return ch - 'a';
+    return -1;
 }
 
 bool is_and(char ch) {
@@ -25,7 +28,8 @@ bool is_or(char ch) {
 
 class group_reader {
   public:
-    group_reader(std::string_view text, cover_kind kind) : text_(text), kind_(kind) {}
+    group_reader(std::string_view text, cover_kind kind, int vars)
+        : text_(text), kind_(kind), vars_(vars) {}
 
     bool read(std::vector<cube>& groups, expression_error& error) {
         groups.clear();
@@ -41,6 +45,7 @@ class group_reader {
   private:
     std::string_view text_;
     cover_kind kind_;
+    int vars_;
     std::size_t at_ = 0;
     expression_error error_;
 
@@ -77,6 +82,10 @@ class group_reader {
         return false;
     }
 
+    bool is_letter(char ch) const {
+        const int v = variable_of(ch);
+        return v >= 0 && v < vars_;
+    }
     bool starts_literal() const { return is_letter(peek()) || peek() == '~' || peek() == '!'; }
 
     // Why the character here cannot go on a term: the faults students make.
@@ -91,8 +100,14 @@ class group_reader {
                 kind_ == cover_kind::sum_of_products
                     ? _("a parenthesis inside a product (a group is a product of letters)")
                     : _("a parenthesis inside a sum (a group is a sum of letters)"));
-        if ((ch >= 'E' && ch <= 'Z') || (ch >= 'e' && ch <= 'z'))
-            return fail_here(printed(_("unknown variable '%c' (the map has A, B, C and D)"), ch));
+        const char last = static_cast<char>('A' + vars_ - 1);
+        if (variable_of(ch) >= most_variables)
+            return fail_here(printed(_("unknown variable '%c' (a map of %d variables has A to %c)"),
+                                     ch, vars_, last));
+        if (variable_of(ch) >= vars_)
+            return fail_here(printed(_("variable '%c' is beyond the map (a map of %d variables "
+                                       "has A to %c)"),
+                                     ch, vars_, last));
         if (ch == '0' || ch == '1')
             return fail_here(printed(_("'%c' stands alone, not in a term"), ch));
         // Translators: as in "expected a letter, found '*'".
@@ -114,7 +129,7 @@ class group_reader {
             ++nots;
         }
         if (nots > 1) return fail(letter_at, _("more than one NOT on one letter"), error_);
-        const std::uint8_t bit = variable_bit(letter <= 'D' ? letter - 'A' : letter - 'a');
+        const std::uint8_t bit = variable_bit(variable_of(letter), vars_);
         if (c.care & bit)
             return fail(letter_at, printed(_("'%c' twice in one term"), letter), error_);
         // A product is 1 where its plain letters are 1; a sum is 0 where they are 0.
@@ -125,7 +140,7 @@ class group_reader {
     }
 
     bool read_product(cube& c) {
-        c = {};
+        c = cube{0, 0, static_cast<std::uint8_t>(vars_)};
         if (at_end() || is_or(peek())) return fail_here(_("empty term"));
         if (peek() == '1') {
             const std::size_t one = at_;
@@ -158,7 +173,7 @@ class group_reader {
 
     // A sum in parentheses, or a bare letter, or 0.
     bool read_sum(cube& c) {
-        c = {};
+        c = cube{0, 0, static_cast<std::uint8_t>(vars_)};
         if (peek() == '0') {
             step();
             return true;
@@ -205,8 +220,8 @@ class group_reader {
 } // namespace
 
 bool parse_groups(std::string_view text, cover_kind kind, std::vector<cube>& groups,
-                  expression_error& error) {
-    return group_reader(text, kind).read(groups, error);
+                  expression_error& error, int vars) {
+    return group_reader(text, kind, vars).read(groups, error);
 }
 
 } // namespace tessary

@@ -1,7 +1,7 @@
 // A student's groups, written as the terms of an answer, one term a group.
 //
 // Sum of products (groups of 1-cells): products separated by + or |. A
-// product is distinct letters A to D in either case, each with or without
+// product is distinct letters of the map (A to D on four) in either case, each with or without
 // NOT (a postfix ' ’ ′ or a prefix ~ !), side by side or joined by * & or .;
 // "1" is the whole map. "0" alone gives no group at all.
 //
@@ -23,8 +23,8 @@
 namespace tessary {
 
 // Reads the groups in the order written, each as the cube of the cells it
-// covers (for a sum, the cells where it is 0).
+// covers (for a sum, the cells where it is 0) on a map of `vars` variables.
 bool parse_groups(std::string_view text, cover_kind kind, std::vector<cube>& groups,
-                  expression_error& error);
+                  expression_error& error, int vars = variable_count);
 
 } // namespace tessary

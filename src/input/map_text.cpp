@@ -14,9 +14,6 @@ namespace tessary {
 
 namespace {
 
-constexpr int group_count = 4;
-constexpr int minterm_count = 16;
-
 bool is_cell_char(char ch) {
     return ch == '0' || ch == '1' || ch == 'X' || ch == 'x';
 }
@@ -26,51 +23,65 @@ std::string bad_character(std::string_view text, std::size_t at, std::size_t fir
                    character_at(text, at).c_str(), column_of(text, at, first_column));
 }
 
-// The groups of a map written with '/': exactly four, of four cells each.
-bool check_groups(std::string_view text, std::string& error) {
-    const auto slashes = static_cast<std::size_t>(std::count(text.begin(), text.end(), '/'));
-    if (slashes + 1 != group_count) {
-        error =
-            printed(say_n(words::reader,
-                          NN_("has %zu group separated by '/' (a map has 4 groups of 4 cells)",
-                              "has %zu groups separated by '/' (a map has 4 groups of 4 cells)"),
-                          slashes + 1),
-                    slashes + 1);
+// The number of variables of a map of `cells` cells; 0 when no map has that many.
+int variables_of(std::size_t cells) {
+    for (int vars = fewest_variables; vars <= most_variables; ++vars)
+        if (cells == static_cast<std::size_t>(1) << vars) return vars;
+    return 0;
+}
+
+// Written with '/', the groups are exactly the rows of the map's grid.
+bool check_rows(std::string_view text, const map_shape& shape, std::string& error) {
+    const auto groups = static_cast<std::size_t>(std::count(text.begin(), text.end(), '/')) + 1;
+    if (groups != static_cast<std::size_t>(shape.rows())) {
+        error = printed(say_n(words::reader,
+                              NN_("has %zu group separated by '/' (a map of %d cells has %d rows "
+                                  "of %d)",
+                                  "has %zu groups separated by '/' (a map of %d cells has %d rows "
+                                  "of %d)"),
+                              groups),
+                        groups, shape.cells(), shape.rows(), shape.columns());
         return false;
     }
-    int groups = 1;
-    std::size_t group_length = 0;
+    int group = 1;
+    std::size_t length = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != '/') {
-            ++group_length;
+            ++length;
             continue;
         }
-        if (group_length != map_side) {
+        if (length != static_cast<std::size_t>(shape.columns())) {
             error = printed(say_n(words::reader,
-                                  NN_("group %d has %zu cell (each of the four groups has 4)",
-                                      "group %d has %zu cells (each of the four groups has 4)"),
-                                  group_length),
-                            groups, group_length);
+                                  NN_("group %d has %zu cell (each of the %d rows has %d)",
+                                      "group %d has %zu cells (each of the %d rows has %d)"),
+                                  length),
+                            group, length, shape.rows(), shape.columns());
             return false;
         }
-        group_length = 0;
-        ++groups;
+        length = 0;
+        ++group;
     }
     return true;
 }
 
-bool check_map_shape(std::string_view text, std::string& error) {
-    if (text.find('/') != std::string_view::npos) return check_groups(text, error);
-    if (text.size() != cell_count) {
-        error =
-            printed(say_n(words::reader,
-                          NN_("has %zu cell (a map has 16, or 4 groups of 4 separated by '/')",
-                              "has %zu cells (a map has 16, or 4 groups of 4 separated by '/')"),
-                          text.size()),
-                    text.size());
-        return false;
+// The number of variables the text's cells make, its rows checked.
+int check_map_shape(std::string_view text, std::string& error) {
+    const auto cells = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char ch) { return ch != '/'; }));
+    const int vars = variables_of(cells);
+    if (vars == 0) {
+        error = printed(say_n(words::reader,
+                              NN_("has %zu cell (a map has 4, 8, 16, 32 or 64, its rows "
+                                  "separated by '/' or not)",
+                                  "has %zu cells (a map has 4, 8, 16, 32 or 64, its rows "
+                                  "separated by '/' or not)"),
+                              cells),
+                        cells);
+        return 0;
     }
-    return true;
+    if (text.find('/') != std::string_view::npos && !check_rows(text, shape_of(vars), error))
+        return 0;
+    return vars;
 }
 
 std::string_view trim_blanks(std::string_view item) {
@@ -79,8 +90,10 @@ std::string_view trim_blanks(std::string_view item) {
     return item;
 }
 
-// One number of a minterm list; -1 with `error` set when it is not 0 to 15.
-int parse_minterm(std::string_view item, std::string& error) {
+// One number of a minterm list; -1 with `error` set when it is not a
+// minterm of a map of `vars` variables.
+int parse_minterm(std::string_view item, int vars, std::string& error) {
+    const int minterm_count = 1 << vars;
     if (item.empty()) {
         error = _("empty item (write numbers separated by commas)");
         return -1;
@@ -94,7 +107,8 @@ int parse_minterm(std::string_view item, std::string& error) {
         if (value <= minterm_count) value = value * 10 + (ch - '0');
     }
     if (value >= minterm_count) {
-        error = printed(_("minterm %s is out of range (0 to 15)"), printable(item).c_str());
+        error = printed(_("minterm %s is out of range (0 to %d)"), printable(item).c_str(),
+                        minterm_count - 1);
         return -1;
     }
     return value;
@@ -125,9 +139,9 @@ std::string printable(std::string_view text, std::size_t limit) {
 }
 
 bool parse_map(std::string_view text, boolean_map& map, std::string& error,
-               std::size_t first_column) {
+               std::size_t first_column, int vars) {
     if (text.empty()) {
-        error = _("empty map (a map is 16 cells of 0, 1 or X)");
+        error = _("empty map (a map is 4, 8, 16, 32 or 64 cells of 0, 1 or X)");
         return false;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -136,18 +150,29 @@ bool parse_map(std::string_view text, boolean_map& map, std::string& error,
             return false;
         }
     }
-    if (!check_map_shape(text, error)) return false;
-    cell_values cells;
-    std::size_t n = 0;
-    for (const char ch : text) {
-        if (ch != '/') cells[n++] = ch;
+    const int size = check_map_shape(text, error);
+    if (size == 0) return false;
+    if (vars != any_size && size != vars) {
+        error = printed(_("is a map of %d variables, not of %d as --vars gives"), size, vars);
+        return false;
     }
-    map = map_from_cells(cells);
+    const map_shape shape = shape_of(size);
+    boolean_map read{0, 0, size};
+    int n = 0;
+    for (const char ch : text) {
+        if (ch == '/') continue;
+        const minterm_set bit =
+            minterm_bit(minterm_in(shape, n / shape.columns(), n % shape.columns()));
+        if (ch == '1') read.ones |= bit;
+        if (ch == 'X' || ch == 'x') read.dont_cares |= bit;
+        ++n;
+    }
+    map = read;
     return true;
 }
 
 bool add_minterm_list(std::string_view list, const char* option, minterm_set& set,
-                      std::string& error) {
+                      std::string& error, int vars) {
     if (trim_blanks(list).empty()) return true;
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);
@@ -159,7 +184,7 @@ bool add_minterm_list(std::string_view list, const char* option, minterm_set& se
         const auto located = [&](const std::string& message) {
             return printed(_("%s: column %zu: %s"), option, column, message.c_str());
         };
-        const int minterm = parse_minterm(item, error);
+        const int minterm = parse_minterm(item, vars, error);
         if (minterm < 0) {
             error = located(error);
             return false;
@@ -175,19 +200,19 @@ bool add_minterm_list(std::string_view list, const char* option, minterm_set& se
 }
 
 bool parse_minterm_list(std::string_view list, const char* option, minterm_set& set,
-                        std::string& error) {
+                        std::string& error, int vars) {
     set = 0;
-    return add_minterm_list(list, option, set, error);
+    return add_minterm_list(list, option, set, error, vars);
 }
 
 bool map_from_minterms(minterm_set ones, minterm_set dont_cares, boolean_map& map,
-                       std::string& error) {
+                       std::string& error, int vars) {
     if (const minterm_set both = ones & dont_cares; both != 0) {
         error =
             printed(_("minterm %d is both in --minterms and --dont-cares"), std::countr_zero(both));
         return false;
     }
-    map = {ones, dont_cares};
+    map = {ones, dont_cares, vars};
     return true;
 }
 

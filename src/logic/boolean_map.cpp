@@ -34,11 +34,12 @@ cell_values cells_of(const boolean_map& map) {
 }
 
 std::string map_text(const boolean_map& map) {
-    const cell_values cells = cells_of(map);
+    const map_shape shape = shape_of(map.vars);
     std::string text;
-    for (int i = 0; i < cell_count; ++i) {
-        if (i > 0 && i % map_side == 0) text += '/';
-        text += cells[static_cast<std::size_t>(i)];
+    for (int row = 0; row < shape.rows(); ++row) {
+        if (row > 0) text += '/';
+        for (int col = 0; col < shape.columns(); ++col)
+            text += value_at(map, minterm_in(shape, row, col));
     }
     return text;
 }

@@ -21,6 +21,7 @@ inline constexpr int variable_count = 4;
 // A set of minterms: bit m for minterm m, room for the 64 cells of six
 // variables.
 using minterm_set = std::uint64_t;
+inline constexpr int most_cells = 1 << most_variables;
 
 // Every minterm of a map of `vars` variables.
 constexpr minterm_set minterms_of_size(int vars) {
@@ -81,9 +82,9 @@ constexpr minterm_set minterm_bit(int minterm) {
     return minterm_set{1} << minterm;
 }
 
-// The value of variable v (0 for A to 3 for D) in a minterm.
-constexpr bool variable_value(int minterm, int variable) {
-    return ((minterm >> (variable_count - 1 - variable)) & 1) != 0;
+// The value of variable v (0 for A) in a minterm of `vars` variables.
+constexpr bool variable_value(int minterm, int variable, int vars = variable_count) {
+    return ((minterm >> (vars - 1 - variable)) & 1) != 0;
 }
 
 // The sixteen cells as the window lays them out, row by row from row C'D',
@@ -97,7 +98,9 @@ cell_values cells_of(const boolean_map& map);
 // '0', '1' or 'X' for a minterm.
 char value_at(const boolean_map& map, int minterm);
 
-// The map as tessary-key reads it: "0110/0110/0000/0000".
+// The map as tessary-key reads it, the rows of its whole grid (map_shape.h)
+// separated by '/': "0110/0110/0000/0000" on four variables, "0111/1111" on
+// three.
 std::string map_text(const boolean_map& map);
 
 // True when the function `f` (the minterms where it is 1) is 1 on every

@@ -5,7 +5,7 @@ namespace tessary {
 
 namespace {
 
-constexpr char letters[] = "ABCD";
+constexpr char letters[] = "ABCDEF";
 
 // Literal of variable v: plain, or with an apostrophe when `complemented`.
 void append_literal(std::string& text, int variable, bool complemented) {
@@ -18,8 +18,8 @@ void append_literal(std::string& text, int variable, bool complemented) {
 std::string product_text(cube c) {
     if (c.care == 0) return "1";
     std::string text;
-    for (int v = 0; v < variable_count; ++v) {
-        const std::uint8_t bit = variable_bit(v);
+    for (int v = 0; v < c.vars; ++v) {
+        const std::uint8_t bit = variable_bit(v, c.vars);
         if ((c.care & bit) != 0) append_literal(text, v, (c.value & bit) == 0);
     }
     return text;
@@ -28,8 +28,8 @@ std::string product_text(cube c) {
 std::string sum_text(cube c) {
     if (c.care == 0) return "0";
     std::string text;
-    for (int v = 0; v < variable_count; ++v) {
-        const std::uint8_t bit = variable_bit(v);
+    for (int v = 0; v < c.vars; ++v) {
+        const std::uint8_t bit = variable_bit(v, c.vars);
         if ((c.care & bit) == 0) continue;
         if (!text.empty()) text += '+';
         append_literal(text, v, (c.value & bit) != 0);
@@ -49,8 +49,8 @@ minterm_set sop_value(const cover& terms) {
     return static_cast<minterm_set>(f);
 }
 
-minterm_set pos_value(const cover& terms) {
-    minterm_set f = all_minterms;
+minterm_set pos_value(const cover& terms, int vars) {
+    minterm_set f = minterms_of_size(vars);
     for (const cube c : terms) f &= ~minterms_of(c);
     return static_cast<minterm_set>(f);
 }
@@ -72,15 +72,15 @@ std::string pos_text(const cover& terms) {
     return text;
 }
 
-std::string minterm_text(int minterm) {
-    return product_text(minterm_cube(minterm));
+std::string minterm_text(int minterm, int vars) {
+    return product_text(minterm_cube(minterm, vars));
 }
 
 std::vector<cell_pair> adjacent_pairs(minterm_set cells) {
     std::vector<cell_pair> pairs;
-    for (int m = 0; m < cell_count; ++m) {
-        if ((cells & minterm_bit(m)) == 0) continue;
-        for (int bit = 8; bit != 0; bit >>= 1) {
+    for (minterm_set left = cells; left != 0; left &= left - 1) {
+        const int m = std::countr_zero(left);
+        for (int bit = 1; bit < 64; bit <<= 1) {
             const int n = m ^ bit;
             if (n > m && (cells & minterm_bit(n)) != 0) pairs.push_back({m, n});
         }
@@ -118,10 +118,9 @@ std::string pairs_text(const std::vector<cell_pair>& pairs, const char* separato
 
 std::string minterm_list(minterm_set cells) {
     std::string text;
-    for (int m = 0; m < cell_count; ++m) {
-        if ((cells & minterm_bit(m)) == 0) continue;
+    for (minterm_set left = cells; left != 0; left &= left - 1) {
         if (!text.empty()) text += ' ';
-        text += std::to_string(m);
+        text += std::to_string(std::countr_zero(left));
     }
     return text;
 }

@@ -1,4 +1,5 @@
-// Terms: a cube fixes some of the variables A to D, each to 0 or 1. Read as a
+// Terms: a cube fixes some of the variables of a map (A to D on four,
+// A to F on six), each to 0 or 1. Read as a
 // product it is 1 on its cells (A'B is the cube A=0, B=1); read as a sum it
 // is 0 on them (the same cube is the sum A+B'). A cover is a list of cubes:
 // a sum of products, or a product of sums.
@@ -18,22 +19,25 @@
 
 namespace tessary {
 
-// Bits as in minterm numbers: 8 for A, 4 for B, 2 for C, 1 for D.
+// Bits as in minterm numbers of the cube's map: on four variables 8 for A,
+// 4 for B, 2 for C, 1 for D; on six, 32 for A to 1 for F.
 struct cube {
-    std::uint8_t care = 0;  // the variables the cube fixes
-    std::uint8_t value = 0; // their values; zero outside `care`
+    std::uint8_t care = 0;              // the variables the cube fixes
+    std::uint8_t value = 0;             // their values; zero outside `care`
+    std::uint8_t vars = variable_count; // the number of variables of its map
 
     friend constexpr bool operator==(cube, cube) = default;
 };
 
-constexpr std::uint8_t variable_bit(int variable) {
-    return static_cast<std::uint8_t>(8 >> variable);
+// The bit of variable v (0 for A) in a minterm of a map of `vars` variables.
+constexpr std::uint8_t variable_bit(int variable, int vars = variable_count) {
+    return static_cast<std::uint8_t>(1 << (vars - 1 - variable));
 }
 
 // The minterms of the cube.
 constexpr minterm_set minterms_of(cube c) {
     minterm_set cells = 0;
-    for (int m = 0; m < cell_count; ++m)
+    for (int m = 0; m < 1 << c.vars; ++m)
         if ((m & c.care) == c.value) cells |= minterm_bit(m);
     return cells;
 }
@@ -42,12 +46,13 @@ constexpr int literal_count(cube c) {
     return std::popcount(static_cast<unsigned>(c.care));
 }
 
-// A minterm as a cube of four literals.
-constexpr cube minterm_cube(int minterm) {
-    return {0xF, static_cast<std::uint8_t>(minterm)};
+// A minterm as a cube of a literal for each variable.
+constexpr cube minterm_cube(int minterm, int vars = variable_count) {
+    return {static_cast<std::uint8_t>((1 << vars) - 1), static_cast<std::uint8_t>(minterm),
+            static_cast<std::uint8_t>(vars)};
 }
 
-// The product's text, letters in the order A, B, C, D: "A'B". No literal: "1".
+// The product's text, letters in the order A, B, C, ...: "A'B". No literal: "1".
 std::string product_text(cube c);
 // The sum that is 0 on the cube's cells: "(A+B')", or one literal without
 // parentheses ("C'"). No literal: "0".
@@ -61,10 +66,12 @@ struct cover_cost {
 };
 
 // A sum of products or a product of sums, by its cubes, without allocation.
-// A minimum cover of four variables never has more than 8 terms; the greedy
-// reduction at most 15 before dropping the redundant ones.
+// A minimum cover of four variables never has more than 8 terms, the greedy
+// reduction at most 15 before dropping the redundant ones; one of six
+// variables 32, and a hazard-free one some 70 (every term takes in a cell or
+// a pair of neighbours no other does).
 struct cover {
-    static constexpr int capacity = 16;
+    static constexpr int capacity = 128;
     std::array<cube, capacity> terms{};
     int size = 0;
 
@@ -98,9 +105,10 @@ constexpr minterm_set cells_to_avoid(const boolean_map& map, cover_kind kind) {
 }
 
 // The functions the cover stands for: where the sum of its products is 1,
-// and where the product of its sums is 1.
+// and where the product of its sums is 1 among the minterms of `vars`
+// variables.
 minterm_set sop_value(const cover& terms);
-minterm_set pos_value(const cover& terms);
+minterm_set pos_value(const cover& terms, int vars = variable_count);
 
 // "A'B+CD'" (no term: "0"); "(A+B')(C'+D)" (no term: "1").
 std::string sop_text(const cover& terms);
@@ -121,17 +129,18 @@ struct shared_cover {
 // The most functions minimised together.
 inline constexpr std::size_t max_shared_outputs = 64;
 
-// The written name of a minterm as a product of four literals: "A'BC'D".
-std::string minterm_text(int minterm);
+// The written name of a minterm as a product of a literal for each of the
+// map's variables: "A'BC'D" on four.
+std::string minterm_text(int minterm, int vars = variable_count);
 
 // The minterms of a set as numbers, ascending, separated by one space: "3 7 12".
 std::string minterm_list(minterm_set cells);
 
 // Static hazards. Two cells are adjacent when their minterms differ in one
-// variable (round the map's edges too). A hazard pair of a cover is two
-// adjacent cells that the cover must take in (1-cells of a sum, 0-cells of a
-// product; never a don't-care) and that no single term of it takes in both:
-// when the one input changes between them, the output may glitch.
+// variable (round the map's edges, and from one sub-map to another, too). A hazard pair of a cover
+// is two adjacent cells that the cover must take in (1-cells of a sum, 0-cells of a product; never
+// a don't-care) and that no single term of it takes in both: when the one input changes between
+// them, the output may glitch.
 struct cell_pair {
     int low, high; // minterm numbers, low < high
     friend bool operator==(const cell_pair&, const cell_pair&) = default;

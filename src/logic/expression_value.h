@@ -14,6 +14,8 @@ struct parsed_expression {
     cover_cost sop_cost;   // its terms and literals as written
     bool is_pos = false;   // an AND of sums of literals (or a constant)
     cover_cost pos_cost;
+    int vars = variable_count; // the size of map it was read for
+    int named = 0;             // 1 + the last variable it names: 2 for A'B
 };
 
 } // namespace tessary

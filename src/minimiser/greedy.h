@@ -22,6 +22,9 @@
 
 namespace tessary {
 
+// The procedure is defined on the map of four variables, and only there.
+inline constexpr int greedy_variables = variable_count;
+
 // One group the procedure made, in the order it made them.
 struct greedy_term {
     cube term;

@@ -65,10 +65,10 @@ bool drop_rows(chart_state& s, std::vector<chart_step>& steps) {
 
 bool drop_columns(chart_state& s, std::vector<chart_step>& steps) {
     bool changed = false;
-    for (int cell = 0; cell < cell_count; ++cell) {
+    for (int cell = 0; cell < most_cells; ++cell) {
         if ((s.cells & minterm_bit(cell)) == 0) continue;
         const prime_set mine = s.primes_over(cell);
-        for (int other = 0; other < cell_count; ++other) {
+        for (int other = 0; other < most_cells; ++other) {
             if (other == cell || (s.cells & minterm_bit(other)) == 0) continue;
             const prime_set theirs = s.primes_over(other);
             if (!theirs.within(mine)) continue;
@@ -85,7 +85,7 @@ bool drop_columns(chart_state& s, std::vector<chart_step>& steps) {
 
 bool take_essentials(chart_state& s, std::vector<chart_step>& steps) {
     bool changed = false;
-    for (int cell = 0; cell < cell_count; ++cell) {
+    for (int cell = 0; cell < most_cells; ++cell) {
         if ((s.cells & minterm_bit(cell)) == 0) continue;
         const prime_set over = s.primes_over(cell);
         if (over.count() != 1) continue;
@@ -99,14 +99,19 @@ bool take_essentials(chart_state& s, std::vector<chart_step>& steps) {
     return changed;
 }
 
+// Past this many products at one step, multiplying out stops: a cyclic
+// core of six variables may have millions.
+constexpr std::size_t most_products = 2000;
+
 // The sums multiplied out one at a time, each product absorbed by any that
-// holds fewer of its primes.
-std::vector<prime_set> multiply_out(const std::vector<prime_set>& sums) {
-    std::vector<prime_set> products{prime_set{}};
+// holds fewer of its primes; false when they grow past most_products.
+bool multiply_out(const std::vector<prime_set>& sums, std::vector<prime_set>& products) {
+    products = {prime_set{}};
     for (const prime_set& sum : sums) {
         std::vector<prime_set> next;
         for (const prime_set& product : products)
             sum.each([&](int p) { next.push_back(product | prime_set::of(p)); });
+        if (next.size() > most_products) return false;
         std::stable_sort(next.begin(), next.end(), [](const prime_set& a, const prime_set& b) {
             return a.count() < b.count();
         });
@@ -117,6 +122,27 @@ std::vector<prime_set> multiply_out(const std::vector<prime_set>& sums) {
                             [&](const prime_set& kept) { return kept.within(candidate); });
             if (!absorbed) products.push_back(candidate);
         }
+    }
+    return true;
+}
+
+// The products of the first minimum covers: each cover's primes but those
+// the chart took before its core, where all the rest are the core's.
+std::vector<prime_set> cheapest_products(const prime_chart& c, const std::vector<cover>& minimums) {
+    std::vector<prime_set> products;
+    for (const cover& minimum : minimums) {
+        prime_set product{};
+        bool in_core = true;
+        for (const cube term : minimum) {
+            const auto at = std::find(c.primes.begin(), c.primes.end(), term);
+            const int p = static_cast<int>(at - c.primes.begin());
+            if (c.core_primes.has(p))
+                product.add(p);
+            else
+                in_core &= (minterms_of(term) & c.core_cells) == 0;
+        }
+        if (in_core && std::find(products.begin(), products.end(), product) == products.end())
+            products.push_back(product);
     }
     return products;
 }
@@ -141,6 +167,7 @@ int literals_of(const prime_chart& chart, prime_set primes) {
 }
 
 prime_chart reduce_chart(const boolean_map& map, cover_kind kind) {
+    const minimum_covers minimums = first_minimum_covers(map, kind, list_limit);
     prime_chart c{kind,
                   cells_to_cover(map, kind),
                   primes_of(map, kind),
@@ -153,15 +180,16 @@ prime_chart reduce_chart(const boolean_map& map, cover_kind kind) {
                   0,
                   {},
                   {},
-                  minimum_cover(map, kind),
-                  minimum_cover_count(map, kind)};
+                  false,
+                  minimums.covers.front(),
+                  minimums.covers.size() + (minimums.more ? 1 : 0)};
     for (const cube p : c.primes)
         c.cells.push_back(static_cast<minterm_set>(minterms_of(p) & c.to_cover));
     chart_state s{c, prime_set{}, c.to_cover};
     for (int p = 0; p < static_cast<int>(c.primes.size()); ++p) s.primes.add(p);
     minterm_set taken = 0;
     for (int p = 0; p < static_cast<int>(c.primes.size()); ++p)
-        for (int cell = 0; cell < cell_count; ++cell)
+        for (int cell = 0; cell < most_cells; ++cell)
             if ((c.cells[static_cast<std::size_t>(p)] & minterm_bit(cell)) &&
                 s.primes_over(cell) == prime_set::of(p)) {
                 c.essentials.emplace_back(p, cell);
@@ -183,9 +211,12 @@ prime_chart reduce_chart(const boolean_map& map, cover_kind kind) {
     if (s.cells == 0) return c;
     c.core_primes = s.primes;
     c.core_cells = s.cells;
-    for (int cell = 0; cell < cell_count; ++cell)
+    for (int cell = 0; cell < most_cells; ++cell)
         if (s.cells & minterm_bit(cell)) c.sums.push_back(s.primes_over(cell));
-    c.products = multiply_out(c.sums);
+    if (!multiply_out(c.sums, c.products)) {
+        c.products = cheapest_products(c, minimums.covers);
+        c.more_products = true;
+    }
     // Fewest primes, then fewest literals, then the lowest P-numbers first.
     std::sort(c.products.begin(), c.products.end(), [&](const prime_set& a, const prime_set& b) {
         const int na = a.count(), nb = b.count();
@@ -194,6 +225,10 @@ prime_chart reduce_chart(const boolean_map& map, cover_kind kind) {
         if (la != lb) return la < lb;
         return earlier(a, b);
     });
+    if (c.products.size() > list_limit) {
+        c.products.resize(list_limit);
+        c.more_products = true;
+    }
     return c;
 }
 

@@ -20,8 +20,8 @@
 
 namespace tessary {
 
-// A set of primes, by their places in prime_chart::primes.
-using prime_set = term_set;
+// A set of primes, by their places in prime_chart::primes: prime_set of
+// logic/term_set.h.
 
 // A prime's name on the chart, by its place: "P1" for the first.
 std::string prime_name(int prime);
@@ -53,12 +53,17 @@ struct prime_chart {
     // Where each round that changed something ends in `steps`: round k is
     // steps[round_ends[k-1]] up to steps[round_ends[k]] (from 0 for k = 0).
     std::vector<std::size_t> round_ends;
-    prime_set core_primes{};         // the cyclic core: its primes
-    minterm_set core_cells = 0;      // and its cells; none when solved
-    std::vector<prime_set> sums;     // Petrick: one per core cell, ascending
-    std::vector<prime_set> products; // the sums multiplied out and absorbed, cheapest first
-    cover minimum;                   // what --minimal (or --pos) gives
-    std::size_t covers = 0;          // how many minimum covers there are
+    prime_set core_primes{};     // the cyclic core: its primes
+    minterm_set core_cells = 0;  // and its cells; none when solved
+    std::vector<prime_set> sums; // Petrick: one per core cell, ascending
+    // The sums multiplied out and absorbed, cheapest first: the first 100
+    // (list_limit) of them, with `more_products` when there are more. Where
+    // multiplying out would grow past all bounds, the cheapest alone, the
+    // products of the minimum covers.
+    std::vector<prime_set> products;
+    bool more_products = false;
+    cover minimum;          // what --minimal (or --pos) gives
+    std::size_t covers = 0; // how many minimum covers there are, up to list_limit + 1
 };
 
 prime_chart reduce_chart(const boolean_map& map, cover_kind kind);

@@ -2,6 +2,7 @@
 #include "teach/explain.h"
 
 #include "exact/exact.h"
+#include "logic/term_set.h"
 
 #include <bit>
 
@@ -9,13 +10,14 @@ namespace tessary {
 
 namespace {
 
-// The primes over each cell, in prime order, as bits of their places in the list.
-std::array<std::uint64_t, cell_count> primes_over_cells(const std::vector<cube>& primes,
-                                                        minterm_set to_cover) {
-    std::array<std::uint64_t, cell_count> over{};
+// The primes over each cell, by their places in the list.
+std::array<prime_set, most_cells> primes_over_cells(const std::vector<cube>& primes,
+                                                    minterm_set to_cover) {
+    std::array<prime_set, most_cells> over;
+    over.fill(prime_set{});
     for (std::size_t k = 0; k < primes.size(); ++k)
         for (minterm_set m = minterms_of(primes[k]) & to_cover; m != 0; m &= m - 1)
-            over[static_cast<std::size_t>(std::countr_zero(m))] |= std::uint64_t{1} << k;
+            over[static_cast<std::size_t>(std::countr_zero(m))].add(static_cast<int>(k));
     return over;
 }
 
@@ -29,7 +31,8 @@ explanation explain(const boolean_map& map, cover_kind kind) {
         const minterm_set cells = minterms_of(e.primes[k]) & e.to_cover;
         for (minterm_set m = cells; m != 0; m &= m - 1) {
             const int cell = std::countr_zero(m);
-            if (over[static_cast<std::size_t>(cell)] != std::uint64_t{1} << k) continue;
+            if (over[static_cast<std::size_t>(cell)] != prime_set::of(static_cast<int>(k)))
+                continue;
             e.essentials.push_back({e.primes[k], cell});
             covered |= cells;
             break;
@@ -39,12 +42,13 @@ explanation explain(const boolean_map& map, cover_kind kind) {
     for (minterm_set m = e.left; m != 0; m &= m - 1) {
         const int cell = std::countr_zero(m);
         cell_choice choice{cell, {}};
-        for (std::uint64_t k = over[static_cast<std::size_t>(cell)]; k != 0; k &= k - 1)
-            choice.candidates.push_back(e.primes[static_cast<std::size_t>(std::countr_zero(k))]);
+        over[static_cast<std::size_t>(cell)].each(
+            [&](int k) { choice.candidates.push_back(e.primes[static_cast<std::size_t>(k)]); });
         e.choices.push_back(std::move(choice));
     }
-    e.minimum = minimum_cover(map, kind);
-    e.covers = minimum_cover_count(map, kind);
+    const minimum_covers minimums = first_minimum_covers(map, kind, list_limit);
+    e.minimum = minimums.covers.front();
+    e.covers = minimums.covers.size() + (minimums.more ? 1 : 0);
     return e;
 }
 

@@ -34,7 +34,7 @@ struct explanation {
     minterm_set left;                        // cells to cover that no essential prime covers
     std::vector<cell_choice> choices;        // one per cell left, ascending
     cover minimum;                           // what --minimal (or --pos) gives
-    std::size_t covers;                      // how many minimum covers there are
+    std::size_t covers; // how many minimum covers there are, up to list_limit + 1
 };
 
 explanation explain(const boolean_map& map, cover_kind kind);

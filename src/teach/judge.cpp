@@ -111,18 +111,19 @@ judgement judge(const boolean_map& map, cover_kind kind, const std::vector<cube>
     return j;
 }
 
-selection_fault group_of_cells(minterm_set cells, cube& group) {
+selection_fault group_of_cells(minterm_set cells, cube& group, int vars) {
     if (cells == 0) return selection_fault::empty;
     if (!std::has_single_bit(static_cast<unsigned>(std::popcount(cells))))
         return selection_fault::size;
     // The variables every selected cell agrees on are the group's letters.
-    unsigned all = 0xF, any = 0;
+    const unsigned every = (1u << vars) - 1;
+    unsigned all = every, any = 0;
     for (minterm_set m = cells; m != 0; m &= m - 1) {
         all &= static_cast<unsigned>(std::countr_zero(m));
         any |= static_cast<unsigned>(std::countr_zero(m));
     }
-    const auto care = static_cast<std::uint8_t>(~(all ^ any) & 0xF);
-    const cube c{care, static_cast<std::uint8_t>(all & care)};
+    const auto care = static_cast<std::uint8_t>(~(all ^ any) & every);
+    const cube c{care, static_cast<std::uint8_t>(all & care), static_cast<std::uint8_t>(vars)};
     if (minterms_of(c) != cells) return selection_fault::shape;
     group = c;
     return selection_fault::none;

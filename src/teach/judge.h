@@ -63,6 +63,6 @@ enum class selection_fault {
     shape, // as many cells as a group, not in a rectangle
 };
 
-selection_fault group_of_cells(minterm_set cells, cube& group);
+selection_fault group_of_cells(minterm_set cells, cube& group, int vars = variable_count);
 
 } // namespace tessary

@@ -144,12 +144,15 @@ TEST(TessaryKey, BadMapsStopTheBatchWithStatusOne) {
         std::string input, out, err;
     };
     const row rows[] = {
-        {{"0110/0110/0000/0000", "0110/0110/0000", "1111111111111111"},
+        {{"0110/0110/0000/0000", "0110/0110/000", "1111111111111111"},
          "",
          "BC'\n",
-         "tessary-key: argument 2: has 3 groups separated by '/' (a map has 4 groups of 4 "
-         "cells)\n"},
-        {{""}, "", "", "tessary-key: argument 1: empty map (a map is 16 cells of 0, 1 or X)\n"},
+         "tessary-key: argument 2: has 11 cells (a map has 4, 8, 16, 32 or 64, its rows "
+         "separated by '/' or not)\n"},
+        {{""},
+         "",
+         "",
+         "tessary-key: argument 1: empty map (a map is 4, 8, 16, 32 or 64 cells of 0, 1 or X)\n"},
         {{},
          "0110/0110/0000/0000\n\n0120/0110/0000/0000\n1111111111111111\n",
          "BC'\n",
@@ -249,6 +252,7 @@ TEST(TessaryKey, BadInputNeverGivesAnAnswer) {
         {"too long on a line", {}, long_map + "\n", "line 1: too long"},
         {"comma separators", {"1111,1111,1111,1111"}, "", "bad character ',' at column 5"},
         {"three groups", {"1111/1111/11111111"}, "", "has 3 groups"},
+        {"rows of another size", {"0111/1/111"}, "", "has 3 groups"},
         {"tab inside", {}, "1111\t1111/1111/1111\n", "bad character '\\x09' at column 5"},
         {"control byte",
          {"111\x01"
@@ -403,9 +407,41 @@ TEST(TessaryKey, CheckGivesAVerdictPerMap) {
 TEST(TessaryKey, BadExpressionsAndCombinations) {
     expect_refused({
         {"unknown variable",
-         {"--expr", "AE"},
+         {"--expr", "AG"},
          1,
-         "tessary-key: --expr: column 2: unknown variable 'E' (the map has A, B, C and D)\n"},
+         "tessary-key: --expr: column 2: unknown variable 'G' (a map of 4 variables has A to D)\n"},
+        {"a variable beyond --vars",
+         {"--vars", "4", "--expr", "AE"},
+         1,
+         "tessary-key: --expr: column 2: variable 'E' is beyond the map (a map of 4 variables "
+         "has A to D)\n"},
+        {"--check naming a variable beyond the map",
+         {"--check", "A+E", "0111/1111", "0111/1111/1111/1111"},
+         1,
+         "tessary-key: --check: column 3: variable 'E' is beyond the map (a map of 3 variables "
+         "has A to C)\n"},
+        {"--vars out of range",
+         {"--vars", "7", "0110"},
+         2,
+         "tessary-key: --vars: '7' is not a number of variables from 2 to 6\n"
+         "Try 'tessary-key --help' for more information.\n"},
+        {"a map of another size than --vars",
+         {"--vars", "3", "0110/0110/0000/0000"},
+         1,
+         "tessary-key: argument 1: is a map of 4 variables, not of 3 as --vars gives\n"},
+        {"a minterm beyond --vars",
+         {"--vars", "5", "-m", "1,32"},
+         1,
+         "tessary-key: --minterms: column 3: minterm 32 is out of range (0 to 31)\n"},
+        {"--draw of another size",
+         {"--draw", "x.svg", "0111/1111"},
+         1,
+         "tessary-key: --draw: pictures are of maps of 4 variables; this map has 3\n"},
+        {"--draw with --vars",
+         {"--vars", "5", "--draw", "x.svg", "-m", "1"},
+         2,
+         "tessary-key: --draw draws maps of 4 variables, not of 5\n"
+         "Try 'tessary-key --help' for more information.\n"},
         {"missing operand",
          {"--check", "A+", "0000000000000000"},
          1,
@@ -518,12 +554,12 @@ TEST(TessaryKey, ExplainPrintsTheStepsToTheMinimum) {
          "choose: none\nminimal: A'C'D'+ABCD\ncovers: 1\n",
          ""},
         // A bad map: what came before stays, nothing of its own.
-        {{"--explain", "0110/0110/0000/0000", "0110"},
+        {{"--explain", "0110/0110/0000/0000", "0110X"},
          "",
          1,
          "map: 0110/0110/0000/0000\nprimes: BC'\nessential: BC' (only it covers 4)\n"
          "left: none\nchoose: none\nminimal: BC'\ncovers: 1\n",
-         "tessary-key: argument 2: has 4 cells (a map has 16,"},
+         "tessary-key: argument 2: has 5 cells (a map has 4, 8,"},
         {{"--explain", "--minimal", "0"},
          "",
          2,
@@ -884,8 +920,8 @@ TEST(TessaryKeyStreams, FaultsOfInputAndOutput) {
          {},
          1,
          "",
-         "tessary-key: argument 1: has 5 groups separated by '/' (a map has 4 groups of 4 "
-         "cells)\n"},
+         "tessary-key: argument 1: has 5 groups separated by '/' (a map of 16 cells has 4 rows "
+         "of 4)\n"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -1084,10 +1120,10 @@ TEST(TessaryKeyDraw, PicturesAndTheirFailures) {
          "tessary-key: cannot write '" + dir + "/none/h.svg': No such file or directory\n",
          ""},
         {"bad map",
-         {"--draw", dir + "/i.svg", "0000"},
+         {"--draw", dir + "/i.svg", "00000"},
          1,
          "",
-         "tessary-key: argument 1: has 4",
+         "tessary-key: argument 1: has 5",
          ""},
     };
     for (const row& r : rows) {
@@ -1565,9 +1601,9 @@ TEST_F(TessaryKeyGrade, BadFilesAndUsage) {
          1,
          "tessary-key: " + dir + "/n.csv: line 2: the student's name holds a tab or a line break"},
         {"a key line that is not a map",
-         {"--grade", write("bad.tsv", "1001/0000/0000/1001\tB'D'\n0000\tx\n"), good},
+         {"--grade", write("bad.tsv", "1001/0000/0000/1001\tB'D'\n00000\tx\n"), good},
          1,
-         "tessary-key: " + dir + "/bad.tsv: line 2: has 4 cells"},
+         "tessary-key: " + dir + "/bad.tsv: line 2: has 5 cells"},
         {"an empty key",
          {"--grade", write("empty.tsv", ""), good},
          1,
@@ -1859,12 +1895,13 @@ TEST(TessaryKeyLanguage, HelpAndMessagesAreTranslated) {
     };
     const std::vector<row> rows = {
         {"de",
-         {"--expr", "A+E"},
-         "tessary-key: --expr: Spalte 3: unbekannte Variable »E« (das Diagramm hat A, B, C und "
-         "D)\n"},
+         {"--expr", "A+G"},
+         "tessary-key: --expr: Spalte 3: unbekannte Variable »G« (ein Diagramm mit 4 Variablen hat "
+         "A bis D)\n"},
         {"es",
-         {"--expr", "A+E"},
-         "tessary-key: --expr: columna 3: variable desconocida «E» (el mapa tiene A, B, C y D)\n"},
+         {"--expr", "A+G"},
+         "tessary-key: --expr: columna 3: variable desconocida «G» (un mapa de 4 variables tiene "
+         "de la A a la D)\n"},
         {"de",
          {"--numbers", "0000111100001111"},
          "tessary-key: --numbers gehört zu --draw\n"
@@ -1879,9 +1916,9 @@ TEST(TessaryKeyLanguage, HelpAndMessagesAreTranslated) {
          {"--expr", "A,B"},
          "tessary-key: --expr: columna 2: se esperaba un operador, se encontró ','\n"},
         {"es",
-         {"1111"},
-         "tessary-key: argumento 1: tiene 4 celdas (un mapa tiene 16, o 4 grupos de 4 separados "
-         "por «/»)\n"},
+         {"11111"},
+         "tessary-key: argumento 1: tiene 5 celdas (un mapa tiene 4, 8, 16, 32 o 64, con sus filas "
+         "separadas por «/» o no)\n"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.language);

@@ -43,7 +43,7 @@ TEST_F(MainWindow, EnterFunctionFillsTheMapOrSaysWhatIsWrong) {
         {"a sum", "A'B + CD'", "", true, "0100/0100/0100/1111", "A'B+CD'", ""},
         {"with don't-cares", "AB", "8, 9", true, "001X/001X/0010/0010", "AB", ""},
         {"unknown variable", "AE", "", false, "1111/1111/1111/1111", "1",
-         "Function: column 2: unknown variable 'E' (the map has A, B, C and D)"},
+         "Function: column 2: variable 'E' is beyond the map (a map of 4 variables has A to D)"},
         {"unbalanced", "(A+B", "", false, "1111/1111/1111/1111", "1",
          "Function: column 1: '(' is not closed"},
         {"bad don't-cares", "A", "3,16", false, "1111/1111/1111/1111", "1",

@@ -136,8 +136,8 @@ TEST(Expression, ErrorsSayWhereAndWhat) {
     const row rows[] = {
         {"", "column 1: the expression is empty"},
         {"   ", "column 1: the expression is empty"},
-        {"AE", "column 2: unknown variable 'E' (the map has A, B, C and D)"},
-        {"x+A", "column 1: unknown variable 'x' (the map has A, B, C and D)"},
+        {"AE", "column 2: variable 'E' is beyond the map (a map of 4 variables has A to D)"},
+        {"x+A", "column 1: unknown variable 'x' (a map of 4 variables has A to D)"},
         {"A+", "column 3: expected a variable, 0, 1 or '(' after '+', found the end of the "
                "expression"},
         {"A+*B", "column 3: expected a variable, 0, 1 or '(' after '+', found '*'"},
@@ -165,7 +165,7 @@ TEST(Expression, ErrorsSayWhereAndWhat) {
         // A character that prints as nothing or a blank is shown by its code.
         {"A\xe2\x80\x8b"
          "E",
-         "column 3: unknown variable 'E' (the map has A, B, C and D)"},
+         "column 3: variable 'E' is beyond the map (a map of 4 variables has A to D)"},
         {"A\xe2\x80\x8a"
          "B",
          "column 2: expected an operator, found '\\u200A'"},

@@ -58,7 +58,7 @@ const read_case read_cases[] = {
     {sop, "A''", "column 1: more than one NOT on one letter"},
     {sop, "1A", "column 1: '1' is the whole map and takes no letters"},
     {sop, "A+0", "column 3: '0' stands alone, not in a term"},
-    {sop, "AE", "column 2: unknown variable 'E' (the map has A, B, C and D)"},
+    {sop, "AE", "column 2: variable 'E' is beyond the map (a map of 4 variables has A to D)"},
     {sop, "A*", "column 3: expected a letter, found the end"},
     {sop, "A#B", "column 2: expected '+' or a letter, found '#'"},
     {sop, "A\u00e9", "column 2: expected '+' or a letter, found '\u00e9'"},

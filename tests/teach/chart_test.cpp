@@ -205,7 +205,7 @@ std::string plain_block(const boolean_map& map, cover_kind kind) {
     }
     const cover minimum = kind == cover_kind::product_of_sums ? minimum_pos(map) : minimum_sop(map);
     t.lines.push_back("minimal: " + cover_text(kind, minimum));
-    t.lines.push_back("covers: " + std::to_string(minimum_cover_count(map, kind)));
+    t.lines.push_back("covers: " + std::to_string(minimum_cover_count(map, kind, list_limit)));
     std::string block;
     for (const std::string& line : t.lines) block += (block.empty() ? "" : "\n") + line;
     return block;
