@@ -30,7 +30,7 @@ graded_answer hazard_free_grade(const boolean_map& map, std::string_view answer,
     const bool sum = kind == cover_kind::sum_of_products;
     std::vector<cube> terms;
     expression_error ignored;
-    if (!(sum ? expr.is_sop : expr.is_pos) || !parse_groups(answer, kind, terms, ignored))
+    if (!(sum ? expr.is_sop : expr.is_pos) || !parse_groups(answer, kind, terms, ignored, map.vars))
         return {grade::correct,
                 sum ? "equal, not a sum of products" : "equal, not a product of sums"};
     const std::vector<cell_pair> pairs = hazard_pairs(map, kind, std::span<const cube>(terms));
@@ -48,7 +48,7 @@ graded_answer grade_answer(const boolean_map& map, std::string_view answer, answ
     parsed_expression expr;
     expression_error error;
     // A script reads the TEXT column: the reader's message stays out of it.
-    if (!parse_expression(answer, expr, error, words::fixed))
+    if (!parse_expression(answer, expr, error, words::fixed, map.vars))
         return {grade::unreadable, describe(error)};
     verdict v = check_expression(map, expr);
     if (!v.equal) return {grade::incorrect, std::move(v.text)};

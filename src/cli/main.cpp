@@ -289,8 +289,8 @@ struct responder {
     // The answer in another language than the answers' own: every minimum
     // separated by tabs, as in text.
     std::string formatted(const boolean_map& map) const {
-        return written_answer(map, form, [this](const cover& c, cover_kind k) {
-            return written_cover(c, k, format);
+        return written_answer(map, form, [this, &map](const cover& c, cover_kind k) {
+            return written_cover(c, k, format, map.vars);
         });
     }
 
@@ -408,6 +408,11 @@ std::string_view strip_line(std::string_view line, std::size_t& column) {
 // Every output's map on one page, a shared product in one look on each.
 bool draw_shared(const std::vector<boolean_map>& maps, const shared_cover& shared,
                  const file_names& names, const options& opts) {
+    if (names.input_count() != variable_count) {
+        report(printed(_("--draw: pictures are of maps of 4 variables; the file's have %d"),
+                       names.input_count()));
+        return false;
+    }
     std::vector<std::string> titles;
     for (const std::string& name : output_names(names, maps.size()))
         titles.push_back(printable(name));
@@ -435,6 +440,12 @@ int answer_file(responder& r, const options& opts) {
         report(error);
         return exit_bad_input;
     }
+    const int vars = names.input_count();
+    if (opts.vars && *opts.vars != vars) {
+        report(printed(_("%s: a file of %d inputs, not of %d as --vars gives"),
+                       name_of(path).c_str(), vars, *opts.vars));
+        return exit_bad_input;
+    }
     const bool one_piece =
         r.format != answer_format::text && maps.size() > 1 && r.form != answer_form::all_minimal;
     if (!shared && !one_piece) {
@@ -458,7 +469,7 @@ int answer_file(responder& r, const options& opts) {
         return written ? r.status() : write_failure();
     }
     for (const cover& c : outputs)
-        if (!out.write_line(written_cover(c, r.kind(), r.format))) return write_failure();
+        if (!out.write_line(written_cover(c, r.kind(), r.format, vars))) return write_failure();
     return r.status();
 }
 

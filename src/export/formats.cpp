@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <numeric>
 #include <vector>
 
 namespace tessary {
@@ -41,10 +42,10 @@ const syntax& syntax_of(answer_format format) {
     }
 }
 
-// The names of the variables A to D, as written in an expression.
-using variable_names = std::array<std::string, variable_count>;
+// The names of the variables A to F, as written in an expression.
+using variable_names = std::array<std::string, most_variables>;
 
-const variable_names letters = {"A", "B", "C", "D"};
+const variable_names letters = {"A", "B", "C", "D", "E", "F"};
 
 std::string letter(const syntax& s, const variable_names& names, int v, bool complemented) {
     const std::string& name = names[static_cast<std::size_t>(v)];
@@ -58,8 +59,8 @@ std::string written_cube(const syntax& s, cube c, bool as_sum, bool grouped,
                          const variable_names& names = letters) {
     if (c.care == 0) return as_sum ? s.zero : s.one;
     std::string text;
-    for (int v = 0; v < variable_count; ++v) {
-        const std::uint8_t bit = variable_bit(v);
+    for (int v = 0; v < c.vars; ++v) {
+        const std::uint8_t bit = variable_bit(v, c.vars);
         if ((c.care & bit) == 0) continue;
         if (!text.empty()) text += as_sum ? s.or_op : s.and_op;
         text += letter(s, names, v, ((c.value & bit) != 0) == as_sum);
@@ -67,15 +68,25 @@ std::string written_cube(const syntax& s, cube c, bool as_sum, bool grouped,
     return grouped && literal_count(c) > 1 ? "(" + text + ")" : text;
 }
 
-std::string written_expression(const syntax& s, const cover& terms, bool sums) {
-    if (terms.empty()) return s.before + std::string(sums ? s.one : s.zero) + s.after;
+// The output F, or Y on six variables where F is an input: in the text
+// around the expression of Verilog and VHDL.
+std::string around(const char* text, int vars) {
+    std::string t = text;
+    const std::size_t f = t.find('F');
+    if (vars >= most_variables && f != std::string::npos) t[f] = 'Y';
+    return t;
+}
+
+std::string written_expression(const syntax& s, const cover& terms, bool sums, int vars) {
+    const std::string before = around(s.before, vars);
+    if (terms.empty()) return before + std::string(sums ? s.one : s.zero) + s.after;
     const bool several = terms.size > 1;
     std::string text;
     for (const cube c : terms) {
         if (!text.empty()) text += sums ? s.and_op : s.or_op;
         text += written_cube(s, c, sums, several && (sums || s.group_products));
     }
-    return s.before + text + s.after;
+    return before + text + s.after;
 }
 
 // Names made identifiers of a language. Every character but a letter, a
@@ -311,8 +322,8 @@ class namer {
 struct circuit_names {
     namer taken;
     std::string module;
-    variable_names inputs;            // by variable
-    std::array<int, 4> input_order{}; // the variables in the file's order
+    variable_names inputs;        // by variable
+    std::vector<int> input_order; // the variables in the file's order
     std::vector<std::string> outputs;
 };
 
@@ -326,9 +337,11 @@ circuit_names names_in(answer_format format, const file_names& file, std::string
     c.input_order = file.input_order;
     for (const int v : file.input_order) {
         const auto vu = static_cast<std::size_t>(v);
-        c.inputs[vu] = n.name(file.inputs[vu], letters[vu]);
+        c.inputs[vu] = n.name(vu < file.inputs.size() ? file.inputs[vu] : "", letters[vu]);
     }
-    const std::vector<std::string> unnamed = output_names(file_names{}, outputs);
+    file_names none = file;
+    none.outputs.clear();
+    const std::vector<std::string> unnamed = output_names(none, outputs);
     for (std::size_t j = 0; j < outputs; ++j)
         c.outputs.push_back(n.name(j < file.outputs.size() ? file.outputs[j] : "", unnamed[j]));
     return c;
@@ -408,21 +421,23 @@ std::string vhdl_entity(const std::vector<cover>& outputs, bool sums, const circ
     return text + "\nend architecture;";
 }
 
-std::string pla_file(const std::vector<cover>& outputs, const circuit_names& c) {
+std::string pla_file(const std::vector<cover>& outputs, const circuit_names& c, int vars) {
     std::vector<cube> terms;
     for (const cover& o : outputs)
         for (const cube t : o)
             if (std::find(terms.begin(), terms.end(), t) == terms.end()) terms.push_back(t);
-    std::string text = ".i 4\n.o " + std::to_string(outputs.size()) + "\n.ilb " +
-                       joined({c.inputs.begin(), c.inputs.end()}, " ") + "\n.ob " +
-                       joined(c.outputs, " ") + "\n";
+    std::string text = ".i " + std::to_string(vars) + "\n.o " + std::to_string(outputs.size()) +
+                       "\n.ilb " + joined({c.inputs.begin(), c.inputs.begin() + vars}, " ") +
+                       "\n.ob " + joined(c.outputs, " ") + "\n";
     // No term at all: one cube that makes no output 1, since some readers
     // (berkeley-abc) fail on .p 0.
-    if (terms.empty()) return text + ".p 1\n---- " + std::string(outputs.size(), '0') + "\n.e";
+    if (terms.empty())
+        return text + ".p 1\n" + std::string(static_cast<std::size_t>(vars), '-') + " " +
+               std::string(outputs.size(), '0') + "\n.e";
     text += ".p " + std::to_string(terms.size()) + "\n";
     for (const cube t : terms) {
-        for (int v = 0; v < variable_count; ++v) {
-            const std::uint8_t bit = variable_bit(v);
+        for (int v = 0; v < vars; ++v) {
+            const std::uint8_t bit = variable_bit(v, vars);
             text += (t.care & bit) == 0 ? '-' : (t.value & bit) != 0 ? '1' : '0';
         }
         text += ' ';
@@ -446,10 +461,11 @@ std::string latex_name(const std::string& name) {
 
 std::vector<std::string> output_names(const file_names& names, std::size_t outputs) {
     std::vector<std::string> given;
+    const std::string f = around("F", names.input_count());
     for (std::size_t j = 0; j < outputs; ++j)
         given.push_back(j < names.outputs.size() ? names.outputs[j]
-                        : outputs == 1           ? "F"
-                                                 : "F" + std::to_string(j));
+                        : outputs == 1           ? f
+                                                 : f + std::to_string(j));
     return given;
 }
 
@@ -458,7 +474,7 @@ std::string written_circuit(const std::vector<cover>& outputs, cover_kind kind,
                             std::string_view file_name) {
     const bool sums = kind == cover_kind::product_of_sums;
     circuit_names c = names_in(format, file, file_name, outputs.size());
-    if (format == answer_format::pla) return pla_file(outputs, c);
+    if (format == answer_format::pla) return pla_file(outputs, c, file.input_count());
     if (format == answer_format::latex) {
         for (std::string& name : c.inputs) name = latex_name(name);
         for (std::string& name : c.outputs) name = latex_name(name);
@@ -500,13 +516,18 @@ std::optional<answer_format> format_named(std::string_view name) {
     return std::nullopt;
 }
 
-std::string written_cover(const cover& terms, cover_kind kind, answer_format format) {
+std::string written_cover(const cover& terms, cover_kind kind, answer_format format, int vars) {
     const bool sums = kind == cover_kind::product_of_sums;
     switch (format) {
     case answer_format::text: return sums ? pos_text(terms) : sop_text(terms);
-    case answer_format::pla:
-        return pla_file({terms}, names_in(answer_format::pla, file_names{}, "", 1));
-    default: return written_expression(syntax_of(format), terms, sums);
+    case answer_format::pla: {
+        file_names one_map;
+        one_map.inputs.assign(static_cast<std::size_t>(vars), "");
+        one_map.input_order.resize(static_cast<std::size_t>(vars));
+        std::iota(one_map.input_order.begin(), one_map.input_order.end(), 0);
+        return pla_file({terms}, names_in(answer_format::pla, one_map, "", 1), vars);
+    }
+    default: return written_expression(syntax_of(format), terms, sums, vars);
     }
 }
 

@@ -1,7 +1,7 @@
 // An answer written for the lab: as a Verilog assign, a VHDL signal
 // assignment, a C or Python expression, LaTeX math, or a Berkeley PLA. The
-// variables are A, B, C and D, the output F; what a script reads, so never
-// translated.
+// variables are A, B, C, ..., the output F (Y where F is an input); what
+// a script reads, so never translated.
 #pragma once
 
 #include "logic/cube.h"
@@ -22,10 +22,14 @@ std::optional<answer_format> format_named(std::string_view name);
 // A cover (the products of a sum, or the cubes of the sums of a product)
 // written in `format`. Text is the answers' own notation; PLA takes only a
 // sum of products, and is several lines (each ended by a newline but the last).
-std::string written_cover(const cover& terms, cover_kind kind, answer_format format);
+// The variables are those of a map of `vars` variables, A to D on four; the
+// output is F, or Y on six, where F is an input.
+std::string written_cover(const cover& terms, cover_kind kind, answer_format format,
+                          int vars = variable_count);
 
 // The names of a file's outputs as it gives them, or where it gives none,
-// F for one output and F0, F1, ... for several.
+// F for one output and F0, F1, ... for several (Y, Y0, ... where F is an
+// input, in a file of six).
 std::vector<std::string> output_names(const file_names& names, std::size_t outputs);
 
 // The covers of a file's outputs written as one piece for the lab: a
@@ -34,8 +38,8 @@ std::vector<std::string> output_names(const file_names& names, std::size_t outpu
 // each term two outputs share; one PLA with each term once; a C or Python
 // function, or a LaTeX line, for each output. Its ports are the file's
 // inputs and outputs in the file's order, by the file's names made
-// identifiers of the language (A to D, and F or F0, F1, ... where the file
-// names none). Ends without a newline.
+// identifiers of the language (A, B, ..., and the outputs of
+// output_names(), where the file names none). Ends without a newline.
 std::string written_circuit(const std::vector<cover>& outputs, cover_kind kind,
                             answer_format format, const file_names& names,
                             std::string_view file_name);

@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <numeric>
 #include <sstream>
 
 namespace tessary {
@@ -18,7 +19,7 @@ namespace tessary {
 namespace {
 
 bool fault(std::string& error, std::size_t line, const std::string& message) {
-    // Translators: a fault in a file, as "line 3: .i 5: the maps have 4 inputs".
+    // Translators: a fault in a file, as "line 3: .i 7: a map has 2 to 6 inputs".
     error = printed(_("line %zu: %s"), line, message.c_str());
     return false;
 }
@@ -47,15 +48,17 @@ std::string shown(char ch) {
 }
 
 // The minterms of a cube's input part "01-1", column k being the variable
-// order[k] (0 for A); false on a bad letter.
-bool cells_of(std::string_view inputs, const std::array<int, 4>& order, minterm_set& cells,
+// order[k] (0 for A) of a map of order.size() variables; false on a bad
+// letter.
+bool cells_of(std::string_view inputs, const std::vector<int>& order, minterm_set& cells,
               char& bad) {
-    cube c;
-    for (std::size_t k = 0; k < 4; ++k) {
+    const int vars = static_cast<int>(order.size());
+    cube c{0, 0, static_cast<std::uint8_t>(vars)};
+    for (std::size_t k = 0; k < order.size(); ++k) {
         const char ch = inputs[k];
         if (ch == '-' || ch == '2') continue;
         if (ch != '0' && ch != '1') return bad = ch, false;
-        const std::uint8_t bit = variable_bit(order[k]);
+        const std::uint8_t bit = variable_bit(order[k], vars);
         c.care = static_cast<std::uint8_t>(c.care | bit);
         if (ch == '1') c.value = static_cast<std::uint8_t>(c.value | bit);
     }
@@ -66,7 +69,7 @@ bool cells_of(std::string_view inputs, const std::array<int, 4>& order, minterm_
 // What the cubes of a PLA say of each output.
 struct pla_state {
     int inputs = -1, outputs = -1, products = -1, cubes = 0;
-    std::array<int, 4> order{0, 1, 2, 3}; // the variable of each input column, from .ilb
+    std::vector<int> order; // the variable of each input column, from .ilb
     std::size_t products_line = 0;
     std::string type = "fd";
     std::vector<minterm_set> on, off, dc;
@@ -79,9 +82,16 @@ bool pla_keyword(pla_state& s, const std::vector<std::string>& w, std::size_t li
     const std::size_t args = w.size() - 1;
     int n = 0;
     if (k == ".i") {
+        // A second .i would change the cubes read before it.
+        if (s.inputs >= 0) return fault(error, line, _("a second .i line"));
         if (args != 1 || !whole_number(w[1], n)) return fault(error, line, _(".i takes a number"));
-        if (n != 4) return fault(error, line, printed(_(".i %d: the maps have 4 inputs"), n));
+        if (n < 2 || n > most_variables)
+            return fault(error, line, printed(_(".i %d: a map has 2 to 6 inputs"), n));
         s.inputs = n;
+        s.order.resize(static_cast<std::size_t>(n));
+        std::iota(s.order.begin(), s.order.end(), 0);
+        s.names.inputs.assign(s.order.size(), "");
+        s.names.input_order = s.order;
     } else if (k == ".o") {
         // A second .o would drop the cubes read before it.
         if (s.outputs >= 0) return fault(error, line, _("a second .o line"));
@@ -91,22 +101,24 @@ bool pla_keyword(pla_state& s, const std::vector<std::string>& w, std::size_t li
         s.on.assign(static_cast<std::size_t>(n), 0);
         s.off = s.dc = s.on;
     } else if (k == ".ilb") {
-        if (args != 4) return fault(error, line, printed(_(".ilb names %zu inputs, not 4"), args));
-        // A, B, C and D in any order (any case) say which column is which
-        // variable; other names leave the columns A, B, C, D.
-        std::array<int, 4> order{};
+        if (s.inputs < 0) return fault(error, line, _(".ilb before .i"));
+        if (args != s.order.size())
+            return fault(error, line, printed(_(".ilb names %zu inputs, not %d"), args, s.inputs));
+        // A, B, C, ... in any order (any case) say which column is which
+        // variable; other names leave the columns in order.
+        std::vector<int> order(args);
         unsigned seen = 0;
-        for (std::size_t k = 0; k < 4; ++k) s.names.inputs[k] = w[k + 1];
-        for (std::size_t k = 0; k < 4; ++k) {
+        for (std::size_t k = 0; k < args; ++k) s.names.inputs[k] = w[k + 1];
+        for (std::size_t k = 0; k < args; ++k) {
             const std::string& name = w[k + 1];
             const int v = name.size() == 1 ? (name[0] | 0x20) - 'a' : -1;
-            if (v < 0 || v > 3 || (seen >> v & 1) != 0) return true;
+            if (v < 0 || v >= s.inputs || (seen >> v & 1) != 0) return true;
             seen |= 1u << v;
             order[k] = v;
         }
         s.order = order;
         s.names.input_order = order;
-        for (std::size_t k = 0; k < 4; ++k)
+        for (std::size_t k = 0; k < args; ++k)
             s.names.inputs[static_cast<std::size_t>(order[k])] = w[k + 1];
     } else if (k == ".ob") {
         if (s.outputs < 0) return fault(error, line, _(".ob before .o"));
@@ -130,16 +142,17 @@ bool pla_keyword(pla_state& s, const std::vector<std::string>& w, std::size_t li
 bool pla_cube(pla_state& s, const std::vector<std::string>& w, std::size_t line,
               std::string& error) {
     if (s.inputs < 0 || s.outputs < 0) return fault(error, line, _("a cube before .i and .o"));
+    const auto inputs = static_cast<std::size_t>(s.inputs);
     const auto outputs = static_cast<std::size_t>(s.outputs);
     // Blanks inside the fields are skipped, as espresso does: "0000 1111 110".
     std::string fields;
     for (const std::string& word : w) fields += word;
-    if (fields.size() != 4 + outputs)
+    if (fields.size() != inputs + outputs)
         return fault(error, line,
-                     printed(P_("a cube has 4 inputs and %d output",
-                                "a cube has 4 inputs and %d outputs", s.outputs),
-                             s.outputs));
-    const std::string in = fields.substr(0, 4), out = fields.substr(4);
+                     printed(P_("a cube has %d inputs and %d output",
+                                "a cube has %d inputs and %d outputs", s.outputs),
+                             s.inputs, s.outputs));
+    const std::string in = fields.substr(0, inputs), out = fields.substr(inputs);
     minterm_set cells;
     char bad;
     if (!cells_of(in, s.order, cells, bad))
@@ -204,11 +217,12 @@ bool read_pla(std::string_view text, std::vector<boolean_map>& maps, file_names&
     const bool dont_cares = s.type.find('d') != std::string::npos;
     for (std::size_t j = 0; j < s.on.size(); ++j) {
         const minterm_set on = s.on[j];
-        const minterm_set dc = (dont_cares ? s.dc[j] : minterm_set{0}) |
-                               (rest_dont_care ? ~(s.on[j] | s.off[j]) & all_minterms : 0);
+        const minterm_set dc =
+            (dont_cares ? s.dc[j] : minterm_set{0}) |
+            (rest_dont_care ? ~(s.on[j] | s.off[j]) & minterms_of_size(s.inputs) : 0);
         boolean_map map;
         std::string why;
-        map_from_minterms(on, dc & ~on, map, why);
+        map_from_minterms(on, dc & ~on, map, why, s.inputs);
         maps.push_back(map);
     }
     names = std::move(s.names);
@@ -222,30 +236,67 @@ constexpr std::size_t most_outputs = 64;
 // The columns of a truth table: each input's column by variable, and the
 // outputs' columns.
 struct table_columns {
-    std::array<std::size_t, 4> input{};
+    std::vector<std::size_t> input;
     std::vector<std::size_t> outputs;
+    int vars() const { return static_cast<int>(input.size()); }
 };
 
-bool read_header(const table_row& row, table_columns& c, std::string& error) {
-    if (row.cells.size() < 5)
-        return fault(error, row.line,
-                     _("the header names the inputs A, B, C and D, then the "
-                       "outputs"));
+// The variable a header's cell names as an input, A to F, or -1.
+int input_named(std::string_view cell) {
+    const std::string_view name = trimmed(cell);
+    const std::size_t v =
+        name.size() == 1 ? std::string_view("ABCDEF").find(name[0]) : std::string_view::npos;
+    return v == std::string_view::npos ? -1 : static_cast<int>(v);
+}
+
+// The inputs are the first columns, named A, B, C, ... in any order. With
+// an empty column after them, they are the columns before it. Without one,
+// they are the most of the first columns that name every letter up to the
+// last, leaving the last column an output: "A,B,C,D,F" is a table of four
+// inputs with an output F.
+bool read_inputs(const table_row& row, table_columns& c, std::string& error) {
+    const std::size_t most = std::min<std::size_t>(most_variables, row.cells.size() - 1);
+    std::size_t empty = 0;
+    while (empty <= most && !trimmed(row.cells[empty]).empty()) ++empty;
+    const bool separated = empty >= 2 && empty <= most;
+    const int last = separated ? static_cast<int>(empty) - 1 : most_variables - 1;
     unsigned seen = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-        const std::string name(trimmed(row.cells[k]));
-        const std::size_t v = name.size() == 1 ? std::string_view("ABCD").find(name[0]) : 4;
-        if (v > 3)
+    std::size_t inputs = 0;
+    for (std::size_t k = 0; k < (separated ? empty : most); ++k) {
+        const int v = input_named(row.cells[k]);
+        const bool input = v >= 0 && v <= last;
+        if (!input && (separated || k < 2))
             return fault(error, row.line,
-                         printed(_("column %zu: '%s' is not an input A, B, C or D"), k + 1,
-                                 printable(name).c_str()));
-        if ((seen >> v & 1) != 0)
+                         printed(_("column %zu: '%s' is not an input A to %c"), k + 1,
+                                 printable(trimmed(row.cells[k])).c_str(), 'A' + last));
+        if (!input) break;
+        if ((seen >> v & 1) != 0) {
+            if (!separated && k >= 2) break;
             return fault(error, row.line,
-                         printed(_("column %zu: the input %c is named twice"), k + 1, name[0]));
+                         printed(_("column %zu: the input %c is named twice"), k + 1, 'A' + v));
+        }
         seen |= 1u << v;
-        c.input[v] = k;
+        if (seen == (1u << (k + 1)) - 1) inputs = k + 1;
     }
-    std::size_t k = 4;
+    if (inputs < 2) {
+        const int missing = std::countr_one(seen);
+        return fault(
+            error, row.line,
+            printed(_("the inputs are A, B, C, ... without a gap: %c is missing"), 'A' + missing));
+    }
+    c.input.resize(inputs);
+    for (std::size_t k = 0; k < inputs; ++k)
+        c.input[static_cast<std::size_t>(input_named(row.cells[k]))] = k;
+    return true;
+}
+
+bool read_header(const table_row& row, table_columns& c, std::string& error) {
+    if (row.cells.size() < 3)
+        return fault(error, row.line,
+                     _("the header names the inputs A, B, C, ... (2 to 6 of them), then the "
+                       "outputs"));
+    if (!read_inputs(row, c, error)) return false;
+    std::size_t k = c.input.size();
     if (trimmed(row.cells[k]).empty()) ++k;
     for (; k < row.cells.size(); ++k) {
         if (trimmed(row.cells[k]).empty())
@@ -263,10 +314,11 @@ bool read_header(const table_row& row, table_columns& c, std::string& error) {
 
 // The text of a table as far as it can be right, read without keeping its
 // cells: a record of more columns than a table can have is refused at its
-// line, and the table ends after its header and 17 rows, since a 17th row
+// line, and the table ends after its header and 65 rows, since a 65th row
 // gives some minterm again. Memory then follows what a table can hold.
 bool bounded_table(std::string_view text, std::string_view& bounded, std::string& error) {
-    constexpr std::size_t most_columns = 4 + 1 + most_outputs, most_records = 1 + cell_count + 1;
+    constexpr std::size_t most_columns = most_variables + 1 + most_outputs,
+                          most_records = 1 + most_cells + 1;
     std::size_t line = 1, record_line = 1, columns = 1, records = 0;
     bool quoted = false, filled = false;
     for (std::size_t at = 0; at <= text.size(); ++at) {
@@ -276,7 +328,7 @@ bool bounded_table(std::string_view text, std::string_view& bounded, std::string
         if (quoted) continue;
         if (ch == ',' && ++columns > most_columns)
             return fault(error, record_line,
-                         printed(_("more than %zu columns: a table has at most 4 inputs, an empty "
+                         printed(_("more than %zu columns: a table has at most 6 inputs, an empty "
                                    "column and %zu outputs"),
                                  most_columns, most_outputs));
         if (ch != '\n') {
@@ -303,11 +355,11 @@ std::string cell_at(const table_row& row, std::size_t k) {
 // free, standing for both values.
 bool row_cells(const table_row& row, const table_columns& c, minterm_set& cells,
                std::string& error) {
-    cube inputs;
-    for (int v = 0; v < variable_count; ++v) {
+    cube inputs{0, 0, static_cast<std::uint8_t>(c.vars())};
+    for (int v = 0; v < c.vars(); ++v) {
         const std::size_t k = c.input[static_cast<std::size_t>(v)];
         const std::string value = cell_at(row, k);
-        const std::uint8_t bit = variable_bit(v);
+        const std::uint8_t bit = variable_bit(v, c.vars());
         if (value == "1" || value == "0") {
             inputs.care = static_cast<std::uint8_t>(inputs.care | bit);
             if (value == "1") inputs.value = static_cast<std::uint8_t>(inputs.value | bit);
@@ -343,7 +395,7 @@ bool read_truth_table(std::string_view text, std::vector<boolean_map>& maps, fil
     table_columns c;
     if (!read_header(rows.front(), c, error)) return false;
     std::vector<minterm_set> ones(c.outputs.size(), 0), dont_cares = ones;
-    std::array<std::size_t, cell_count> given_on{};
+    std::array<std::size_t, most_cells> given_on{};
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const table_row& row = rows[r];
         for (std::size_t k = rows.front().cells.size(); k < row.cells.size(); ++k)
@@ -373,19 +425,22 @@ bool read_truth_table(std::string_view text, std::vector<boolean_map>& maps, fil
                                      c.outputs[j] + 1, printable(value).c_str()));
         }
     }
-    for (std::size_t m = 0; m < cell_count; ++m)
+    const int vars = c.vars();
+    for (std::size_t m = 0; m < std::size_t{1} << vars; ++m)
         if (given_on[m] == 0)
             return fault(error, rows.back().line,
                          printed(_("no row gives minterm %zu (%s)"), m,
-                                 minterm_text(static_cast<int>(m)).c_str()));
+                                 minterm_text(static_cast<int>(m), vars).c_str()));
     for (std::size_t j = 0; j < ones.size(); ++j) {
         boolean_map map;
         std::string why;
-        map_from_minterms(ones[j], dont_cares[j], map, why);
+        map_from_minterms(ones[j], dont_cares[j], map, why, vars);
         maps.push_back(map);
     }
     const table_row& header = rows.front();
-    for (std::size_t v = 0; v < 4; ++v) {
+    names.inputs.assign(c.input.size(), "");
+    names.input_order.assign(c.input.size(), 0);
+    for (std::size_t v = 0; v < c.input.size(); ++v) {
         names.inputs[v] = std::string(1, static_cast<char>('A' + v));
         names.input_order[c.input[v]] = static_cast<int>(v);
     }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +111,55 @@ TEST(TessaryKey, AnswersEachMapArgumentOnItsOwnLine) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, std::string(checkerboard_answer) + "\nC'+A'B'D+AB'D'\n0\n1\nB'D'+CD'A\n");
     EXPECT_EQ(r.err, "");
+}
+
+// Maps of 2, 3, 5 and 6 variables in each mode; four are everywhere else.
+TEST(TessaryKey, EverySizeInEveryMode) {
+    struct row {
+        std::vector<std::string> args;
+        std::string out;
+        int status = 0;
+    };
+    const row rows[] = {
+        {{"0111/1111"}, "A+B+C\n"},
+        {{"10000000/00000000/00000010/00000000"}, "ABCDE+A'B'C'D'E'\n"},
+        {{"--vars", "2", "-m", "1,2"}, "A'B+AB'\n"},
+        {{"--expr", "AF"}, "AF\n"},
+        {{"--expr", "A'F+AF", "--pos"}, "F\n"},
+        {{"--vars", "3", "-m", "0,7", "--format", "vhdl"},
+         "F <= (A and B and C) or (not A and not B and not C);\n"},
+        {{"--vars", "6", "-m", "0,63", "--format", "verilog"},
+         "assign Y = (A & B & C & D & E & F) | (~A & ~B & ~C & ~D & ~E & ~F);\n"},
+        {{"--vars", "3", "-m", "0,1,2", "--hazard-free"}, "A'B'+A'C'\n"},
+        {{"--vars", "3", "-m", "0,1,2,5,6,7", "--all-minimal"}, "AB+B'C+A'C'\tA'B'+AC+BC'\n"},
+        {{"--judge", "A+B", "0111/1111"},
+         "A: prime, essential\nB: prime, essential\ncover: incorrect; misses 1\n",
+         3},
+        {{"--explain", "0110/1001"},
+         "map: 0110/1001\nprimes: B'C, BC'\nessential: B'C (only it covers 1), BC' (only it "
+         "covers 2)\nleft: none\nchoose: none\nminimal: B'C+BC'\ncovers: 1\n"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.args.back());
+        const run_result result = run_key(r.args);
+        EXPECT_EQ(result.status, r.status) << result.err;
+        EXPECT_EQ(result.out, r.out);
+    }
+    // The symmetric map of six variables whose 1-cells have two or three
+    // 1-inputs has millions of minimum covers: the lists stop at 100.
+    std::string ones;
+    for (int m = 0; m < 64; ++m)
+        if (std::popcount(static_cast<unsigned>(m)) == 2 ||
+            std::popcount(static_cast<unsigned>(m)) == 3)
+            ones += (ones.empty() ? "" : ",") + std::to_string(m);
+    const run_result all = run_key({"--vars", "6", "-m", ones, "--all-minimal"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\t'), 100);
+    EXPECT_TRUE(all.out.ends_with("\tmore\n"));
+    const run_result explained = run_key({"--vars", "6", "-m", ones, "--explain"});
+    EXPECT_TRUE(explained.out.ends_with("\ncovers: more than 100\n")) << explained.out;
+    const run_result chart = run_key({"--vars", "6", "-m", ones, "--chart"});
+    EXPECT_NE(chart.out.find(" (more than 100)\n"), std::string::npos);
 }
 
 TEST(TessaryKey, ReadsStandardInputSkippingBlankLines) {
@@ -1420,6 +1470,31 @@ TEST(TessaryKey, ReadsPlaFilesAndTruthTables) {
          "A,B,C,D,F\nX,X,X,0,1\nX,X,X,1,0\n",
          {"--minimal"},
          "D'\n"},
+        {"three inputs written as one module",
+         "t3.pla",
+         ".i 3\n.o 2\n.ilb a b c\n.ob f g\n11- 10\n0-1 11\n.e\n",
+         {"--format", "verilog"},
+         "module t3(input a, b, c, output f, g);\n  wire t1 = ~a & c;\n  assign f = (a & b) | t1;\n"
+         "  assign g = t1;\nendmodule\n"},
+        {"six inputs: the output is Y, since F is an input",
+         "t6.pla",
+         ".i 6\n.o 1\n111111 1\n000000 1\n.e\n",
+         {"--format", "pla"},
+         ".i 6\n.o 1\n.ilb A B C D E F\n.ob Y\n.p 2\n111111 1\n000000 1\n.e\n"},
+        {"five inputs minimised together",
+         "t5.csv",
+         "A,B,C,D,E,,F,G\n1,1,1,1,X,,1,1\n0,0,0,0,X,,1,0\n" +
+             [] {
+                 std::string rows;
+                 for (int m = 1; m < 15; ++m)
+                     for (const char* a : {"0", "1"})
+                         rows += std::to_string(m >> 3 & 1) + "," + std::to_string(m >> 2 & 1) +
+                                 "," + std::to_string(m >> 1 & 1) + "," + std::to_string(m & 1) +
+                                 "," + a + ",,0,0\n";
+                 return rows;
+             }(),
+         {"--shared"},
+         "ABCD+A'B'C'D'\nABCD\n"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -1433,10 +1508,19 @@ TEST(TessaryKey, ReadsPlaFilesAndTruthTables) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
     expect_refused({
-        {".i not 4",
-         {"--read", write("i.pla", ".i 5\n.o 1\n10101 1\n")},
+        {".i past 6",
+         {"--read", write("i.pla", ".i 7\n.o 1\n1010101 1\n")},
          1,
-         "tessary-key: " + dir + "/i.pla: line 1: .i 5: the maps have 4 inputs"},
+         "tessary-key: " + dir + "/i.pla: line 1: .i 7: a map has 2 to 6 inputs"},
+        {"--vars not the file's size",
+         {"--read", write("three.pla", ".i 3\n.o 1\n101 1\n"), "--vars", "4"},
+         1,
+         "tessary-key: " + dir + "/three.pla: a file of 3 inputs, not of 4 as --vars gives"},
+        {"--shared --draw of five inputs",
+         {"--read", write("five.pla", ".i 5\n.o 2\n10101 11\n"), "--shared", "--draw",
+          dir + "/five.svg"},
+         1,
+         "tessary-key: --draw: pictures are of maps of 4 variables; the file's have 5"},
         {"1 and 0 for one cell",
          {"--read", write("c.pla", ".i 4\n.o 1\n.type fr\n0000 1\n0--0 0\n")},
          1,
@@ -1450,9 +1534,9 @@ TEST(TessaryKey, ReadsPlaFilesAndTruthTables) {
          1,
          "tessary-key: " + dir + "/r.csv: line 3: minterm 0 was given already, on line 2"},
         {"an unknown column",
-         {"--read", write("u.csv", "A,B,E,D,F\n")},
+         {"--read", write("u.csv", "A,B,E,D,,F\n")},
          1,
-         "tessary-key: " + dir + "/u.csv: line 1: column 3: 'E' is not an input A, B, C or D"},
+         "tessary-key: " + dir + "/u.csv: line 1: column 3: 'E' is not an input A to D"},
         {"a bad value",
          {"--read", write("v.csv", "A,B,C,D,F\n0,0,0,2,1\n")},
          1,
@@ -1541,6 +1625,19 @@ TEST_F(TessaryKeyGrade, EveryVerdictFromCsvAndTsv) {
         EXPECT_EQ(result.out, class_marks);
         EXPECT_EQ(result.err, "");
     }
+}
+
+// A key's maps may be of any size; each answer is read for its map's size.
+TEST_F(TessaryKeyGrade, KeysOfEverySize) {
+    write("sizes.tsv", "0111/1111\n10000000/00000000/00000010/00000000\n0110/1001/1001/0110\n");
+    const run_result result =
+        run_key({"--grade", dir + "/sizes.tsv",
+                 write("class.tsv", "s\t1\t2\t3\nAnn\tC+B+A\tABCDE+A'B'C'D'E'\tAE\n")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "Ann\t1\tminimal\tequal, minimal\nAnn\t2\tminimal\tequal, minimal\n"
+              "Ann\t3\tunreadable\tcolumn 2: variable 'E' is beyond the map (a map of 4 "
+              "variables has A to D)\n");
 }
 
 // A student met on two rows is counted once, on both; the summary is

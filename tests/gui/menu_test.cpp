@@ -169,10 +169,12 @@ TEST_F(MainWindow, OpenTruthTableFillsTheMapFromTheOutputChosen) {
     char dir_template[] = "/tmp/tessary-open-test.XXXXXX";
     const std::string dir = mkdtemp(dir_template);
     const std::string one = dir + "/one.pla", two = dir + "/two.pla", bad = dir + "/bad.csv",
-                      pipe = dir + "/pipe.csv", zero = dir + "/zero.csv";
+                      pipe = dir + "/pipe.csv", zero = dir + "/zero.csv",
+                      three = dir + "/three.pla";
     g_file_set_contents(one.c_str(), ".i 4\n.o 1\n0--1 1\n.e\n", -1, nullptr);
     g_file_set_contents(two.c_str(), ".i 4\n.o 2\n1-0- 11\n0--1 10\n.e\n", -1, nullptr);
-    g_file_set_contents(bad.c_str(), "A,B,C,Q,F\n", -1, nullptr);
+    g_file_set_contents(bad.c_str(), "A,Q,C,D,F\n", -1, nullptr);
+    g_file_set_contents(three.c_str(), ".i 3\n.o 1\n1-1 1\n.e\n", -1, nullptr);
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
     std::string error;
@@ -193,7 +195,8 @@ TEST_F(MainWindow, OpenTruthTableFillsTheMapFromTheOutputChosen) {
         EXPECT_EQ(text_of(the_app.main.key), c.key);
     }
     const std::pair<std::string, std::string> refused[] = {
-        {bad, bad + ": line 1: column 4: 'Q' is not an input A, B, C or D"},
+        {bad, bad + ": line 1: column 2: 'Q' is not an input A to F"},
+        {three, three + ": a table of 3 inputs; the window's map has 4"},
         {pipe, pipe + ": not a regular file"},
         {zero, zero + ": not a regular file"},
         {dir + "/none.csv", dir + "/none.csv: No such file or directory"},
