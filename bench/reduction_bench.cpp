@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -170,6 +171,36 @@ void shared_seven_segment(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(minimum_shared_sop(maps));
 }
 
+// 100,000 maps of `vars` variables, each cell 0, 1 or X alike, the same
+// at every run.
+std::vector<boolean_map> random_maps(int vars) {
+    std::vector<boolean_map> maps(100000, boolean_map{0, 0, vars});
+    std::uint64_t state = 2026 + static_cast<std::uint64_t>(vars);
+    for (boolean_map& map : maps)
+        for (int m = 0; m < 1 << vars; ++m) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            const auto roll = (state >> 33) % 3;
+            if (roll == 1) map.ones |= minterm_bit(m);
+            if (roll == 2) map.dont_cares |= minterm_bit(m);
+        }
+    return maps;
+}
+
+void minimal_sop_of_size(benchmark::State& state, int vars) {
+    answer_all<minimal_sop>(state, random_maps(vars));
+}
+
+// The hardest maps of six variables known: the 1-cells are the minterms
+// with `low` or `low` + 1 inputs at 1, each minimum 20 terms of millions.
+void symmetric_six(benchmark::State& state, int low) {
+    boolean_map map{0, 0, 6};
+    for (int m = 0; m < 64; ++m) {
+        const int weight = std::popcount(static_cast<unsigned>(m));
+        if (weight == low || weight == low + 1) map.ones |= minterm_bit(m);
+    }
+    answer_all<minimal_sop>(state, {map});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -178,6 +209,15 @@ int main(int argc, char** argv) {
     register_engine<minimal_pos>("minimal_pos");
     register_engine<explain_sop>("explain_sop");
     benchmark::RegisterBenchmark("shared/seven_segment", shared_seven_segment);
+    for (int vars = 2; vars <= 6; ++vars)
+        benchmark::RegisterBenchmark(("minimal_sop/random_maps/" + std::to_string(vars)).c_str(),
+                                     minimal_sop_of_size, vars);
+    for (const int low : {2, 3})
+        benchmark::RegisterBenchmark(
+            ("minimal_sop/symmetric_six/" + std::to_string(low) + "_" + std::to_string(low + 1))
+                .c_str(),
+            symmetric_six, low)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
