@@ -19,6 +19,7 @@
 #include "input/table.h"
 #include "input/truth_table.h"
 #include "support/check_engines.h"
+#include "support/sized_brute_force.h"
 
 #include <cstdint>
 #include <string>
@@ -93,6 +94,21 @@ bool parse(std::uint8_t choice, std::string_view text, boolean_map& map, std::st
     return true;
 }
 
+// A map of another size than four, which the greedy procedure and the
+// four-variable brute force do not take: its minimum sum and product
+// against the brute force of every size.
+bool sized_engines_agree(const boolean_map& map) {
+    const testing::sized_brute_force brute(map.vars);
+    for (const bool sums : {false, true}) {
+        const cover c =
+            minimum_cover(map, sums ? cover_kind::product_of_sums : cover_kind::sum_of_products);
+        const testing::sized_minimum found = brute.minimum(map.ones, map.zeros(), sums, false, 1);
+        if ((sums ? pos_text(c) : sop_text(c)) != testing::sized_text(found.covers.front(), sums))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -116,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     require((map.ones & map.dont_cares) == 0);
-    require(testing::check_engines(map).empty());
+    require(map.vars == variable_count ? testing::check_engines(map).empty()
+                                       : sized_engines_agree(map));
     return 0;
 }
