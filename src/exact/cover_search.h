@@ -100,8 +100,8 @@ template <int Words, typename Set = term_set> class cover_search {
     // takes the hardest elements first, and ties are not searched out.
     static constexpr bool wide = Set::capacity > term_set::capacity;
 
-    // The elements to cover with the fewest candidates first, for the bound
-    // of disjoint_elements().
+    // The elements the search must cover (those the essentials leave), with
+    // the fewest candidates first, for the bound of hopeless().
     struct order {
         std::array<std::uint16_t, problem::element_capacity> elements;
         int size = 0;
@@ -123,16 +123,20 @@ template <int Words, typename Set = term_set> class cover_search {
     template <typename Keep>
     static void run(const problem& p, cover_cost& bound, Keep&& keep, bool strict = false) {
         if (!coverable(p)) return;
-        const order hardest_first = order_of(p);
-        step(p, hardest_first, p.to_cover, found_type{}, bound, keep, strict);
+        found_type here{};
+        const element_set<Words> left = essentials(p, here);
+        const order hardest_first = order_of(p, left);
+        step(p, hardest_first, left, here, bound, keep, strict);
     }
 
     // The covers of cost `cost` exactly, in the order of earlier(): `keep`
     // is called with each in turn and returns whether to go on.
     template <typename Keep> static void in_order(const problem& p, cover_cost cost, Keep&& keep) {
         if (!coverable(p)) return;
-        const order hardest_first = order_of(p);
-        next_in_order(p, hardest_first, p.to_cover, found_type{}, -1, cost, keep);
+        found_type here{};
+        const element_set<Words> left = essentials(p, here);
+        const order hardest_first = order_of(p, left);
+        next_in_order(p, hardest_first, left, here, -1, cost, keep);
     }
 
   private:
@@ -142,16 +146,41 @@ template <int Words, typename Set = term_set> class cover_search {
         return coverable;
     }
 
-    static order order_of(const problem& p) {
+    // On wide sets, the candidates every cover holds (the only ones of some
+    // element) are chosen before the search, which then branches on the
+    // rest alone: the covers it finds are the same. Returns what is left
+    // to cover.
+    static element_set<Words> essentials(const problem& p, found_type& chosen) {
+        if constexpr (!wide) {
+            return p.to_cover;
+        } else {
+            element_set<Words> left = p.to_cover;
+            p.to_cover.each([&](int e) {
+                if (p.over_count[static_cast<std::size_t>(e)] != 1) return;
+                const int k = p.over[static_cast<std::size_t>(e)].first();
+                if (chosen.chosen.has(k)) return;
+                const auto ku = static_cast<std::size_t>(k);
+                chosen.chosen.add(k);
+                chosen.cost = {chosen.cost.terms + 1, chosen.cost.literals + p.literals[ku]};
+                left = left.without(p.takes[ku]);
+            });
+            return left;
+        }
+    }
+
+    static order order_of(const problem& p, const element_set<Words>& left) {
         order o;
         if constexpr (wide) {
-            p.to_cover.each([&](int e) {
-                o.elements[static_cast<std::size_t>(o.size++)] = static_cast<std::uint16_t>(e);
+            // By count of candidates, and by element within a count: a
+            // counting sort, which needs no room from the heap.
+            std::array<std::uint16_t, Set::capacity + 2> starts{};
+            left.each([&](int e) { ++starts[p.over_count[static_cast<std::size_t>(e)] + 1u]; });
+            for (std::size_t n = 1; n < starts.size(); ++n) starts[n] += starts[n - 1];
+            left.each([&](int e) {
+                o.elements[starts[p.over_count[static_cast<std::size_t>(e)]]++] =
+                    static_cast<std::uint16_t>(e);
             });
-            std::stable_sort(o.elements.begin(), o.elements.begin() + o.size,
-                             [&p](std::uint16_t a, std::uint16_t b) {
-                                 return p.over_count[a] < p.over_count[b];
-                             });
+            o.size = static_cast<int>(starts[Set::capacity]);
             for (int k = 0; k < o.size; ++k) {
                 const std::size_t e = o.elements[static_cast<std::size_t>(k)];
                 int fewest = 255;
@@ -172,8 +201,8 @@ template <int Words, typename Set = term_set> class cover_search {
     static bool hopeless(const problem& p, const order& o, const element_set<Words>& left,
                          const found_type& here, const cover_cost& bound, bool strict,
                          int last = -1) {
-        Set used{}, passed{};
-        for (int k = 0; k <= last; ++k) passed.add(k);
+        Set used{};
+        const Set passed = up_to(last);
         cover_cost least = here.cost;
         bool stuck = false; // an element left without a candidate
         const auto take = [&](int e) {
@@ -189,6 +218,17 @@ template <int Words, typename Set = term_set> class cover_search {
             if ((left.words[static_cast<std::size_t>(e / 64)] >> (e % 64) & 1) != 0) take(e);
         }
         return stuck || least > bound || (strict && least == bound);
+    }
+
+    // The candidates 0 to `last`.
+    static Set up_to(int last) {
+        Set s{};
+        const int n = last + 1;
+        for (std::size_t w = 0; w < s.words.size(); ++w) {
+            const int in_word = std::clamp(n - 64 * static_cast<int>(w), 0, 64);
+            s.words[w] = in_word == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << in_word) - 1;
+        }
+        return s;
     }
 
     // Elements of which no two share a candidate need a term each: a lower
@@ -250,19 +290,25 @@ template <int Words, typename Set = term_set> class cover_search {
         } else if (here.cost.terms + disjoint_elements(p, o, left) > cost.terms) {
             return true;
         }
+        // Only candidates that take in something still to cover.
         int until = p.candidates - 1;
-        left.each([&](int e) { until = std::min(until, p.last_over(e)); });
-        for (int k = last + 1; k <= until; ++k) {
+        Set reach{};
+        left.each([&](int e) {
+            until = std::min(until, p.last_over(e));
+            reach |= p.over[static_cast<std::size_t>(e)];
+        });
+        bool go_on = true;
+        reach.without(up_to(last)).each([&](int k) {
+            if (!go_on || k > until) return;
             const auto ku = static_cast<std::size_t>(k);
             const element_set<Words> rest = left.without(p.takes[ku]);
-            if (rest == left) continue; // takes in nothing still to cover
             found_type next = here;
             next.chosen.add(k);
             next.cost = {here.cost.terms + 1, here.cost.literals + p.literals[ku]};
-            if (next.cost.terms > cost.terms || next.cost.literals > cost.literals) continue;
-            if (!next_in_order(p, o, rest, next, k, cost, keep)) return false;
-        }
-        return true;
+            if (next.cost.terms > cost.terms || next.cost.literals > cost.literals) return;
+            go_on = next_in_order(p, o, rest, next, k, cost, keep);
+        });
+        return go_on;
     }
 };
 
