@@ -100,16 +100,17 @@ const char* const usage_parts[] = {
        "                          first) separated by blanks, or 'none'; with --draw,\n"
        "                          marked on the picture\n"),
     N_("Pictures:\n"
-       "      --draw FILE         also draw the one map given, of four variables, with\n"
-       "                          the groups of its\n"
+       "      --draw FILE         also draw the one map given, with the groups of its\n"
        "                          answer (shown, --minimal or --pos), as SVG, PNG or\n"
        "                          PDF by FILE's extension, or .tex: a LaTeX document\n"
        "                          of the picture's size, or .tikz: the tikzpicture\n"
-       "                          alone, for \\input in a document that loads tikz\n"
+       "                          alone, for \\input in a document that loads tikz; a\n"
+       "                          map of 5 or 6 variables as its 2 or 4 sub-maps\n"
        "      --numbers           with --draw, each cell's minterm number in its corner\n"
-       "      --rows CD|AB        with --draw, C and D down the side (CD, the default)\n"
-       "                          or A and B down the side (AB); the map notation\n"
-       "                          stays the same\n"),
+       "      --rows CD|AB        with --draw, the last variables down the side (CD,\n"
+       "                          the default: C and D on four variables) or the\n"
+       "                          leading ones (AB: A and B on four); on 2 to 4\n"
+       "                          variables only. The map notation stays the same\n"),
     N_("For the lab:\n"
        "      --format FORMAT     the answer as text (the default), verilog (assign\n"
        "                          F = ...;), vhdl (F <= ...;), c, python, latex (math\n"
@@ -349,14 +350,18 @@ int answer(responder& r, const boolean_map& map) {
     return written ? EXIT_SUCCESS : write_failure();
 }
 
+// --rows AB turns a map of one sub-map; five and six variables keep theirs
+// side by side. False, with the message, for a map of those.
+bool rows_fit(const options& opts, int vars) {
+    if (opts.rows != map_layout::ab_rows || shape_of(vars).map_vars == 0) return true;
+    report(printed(_("--rows AB: maps of 2 to 4 variables only; this map has %d"), vars));
+    return false;
+}
+
 // The picture goes first: when it cannot be written, no answer is printed.
 int draw_and_answer(responder& r, const boolean_map& map, const options& opts) {
     const char* path = opts.draw;
-    if (map.vars != variable_count) {
-        report(
-            printed(_("--draw: pictures are of maps of 4 variables; this map has %d"), map.vars));
-        return exit_bad_input;
-    }
+    if (!rows_fit(opts, map.vars)) return exit_usage;
     if (!r.read_for_size(map.vars)) {
         report(r.fault);
         return exit_bad_input;
@@ -408,11 +413,6 @@ std::string_view strip_line(std::string_view line, std::size_t& column) {
 // Every output's map on one page, a shared product in one look on each.
 bool draw_shared(const std::vector<boolean_map>& maps, const shared_cover& shared,
                  const file_names& names, const options& opts) {
-    if (names.input_count() != variable_count) {
-        report(printed(_("--draw: pictures are of maps of 4 variables; the file's have %d"),
-                       names.input_count()));
-        return false;
-    }
     std::vector<std::string> titles;
     for (const std::string& name : output_names(names, maps.size()))
         titles.push_back(printable(name));
@@ -455,6 +455,7 @@ int answer_file(responder& r, const options& opts) {
     }
     std::vector<cover> outputs;
     if (shared) {
+        if (opts.draw != nullptr && !rows_fit(opts, vars)) return exit_usage;
         const shared_cover together = shared_minimum(maps);
         // The pictures go first: when they cannot be written, no answer is printed.
         if (opts.draw != nullptr && !draw_shared(maps, together, names, opts))
@@ -647,8 +648,8 @@ void check_drawing(const options& opts, int maps) {
         usage_error(_("--draw needs one map: an argument, --minterms or --expr"));
     if (!format_of(opts.draw))
         usage_error(_("--draw: the file name must end in .svg, .png, .pdf, .tex or .tikz"));
-    if (opts.vars && *opts.vars != variable_count)
-        usage_error(printed(_("--draw draws maps of 4 variables, not of %d"), *opts.vars));
+    if (opts.vars && opts.rows == map_layout::ab_rows && shape_of(*opts.vars).map_vars != 0)
+        usage_error(printed(_("--rows AB: maps of 2 to 4 variables only, not of %d"), *opts.vars));
 }
 
 // --grade takes a key and one table of answers, neither of them read over.

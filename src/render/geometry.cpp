@@ -1,59 +1,94 @@
 // A cube's pieces on the wrapped grid (see geometry.h).
 #include "render/geometry.h"
 
-#include <algorithm>
-
 namespace tessary {
 
 namespace {
 
-// A run of rows (or columns) and whether it is open before and after.
+// A run of rows (or columns) of a sub-map and whether it is open before and
+// after.
 struct span {
     int first, count;
     bool open_before, open_after;
 };
 
-// The lines of a cube along one side of the map: the positions whose cells
-// it covers, as runs. Positions 3 and 0 are neighbours across the edge.
-std::vector<span> spans_of(cube c, bool rows) {
-    const minterm_set cells = minterms_of(c);
-    bool in[map_side];
-    for (int i = 0; i < map_side; ++i) {
-        in[i] = false;
-        for (int j = 0; j < map_side; ++j) {
-            const int m = rows ? minterm_at(i, j) : minterm_at(j, i);
-            in[i] |= (cells >> m & 1) != 0;
-        }
-    }
-    const int count = in[0] + in[1] + in[2] + in[3];
-    if (count == map_side) return {{0, map_side, false, false}};
-    if (count == 2 && in[0] && in[map_side - 1]) return {{0, 1, true, false}, {3, 1, false, true}};
-    for (int i = 0; i < map_side; ++i)
+// The runs of lines of a sub-map that hold a cell of the group: `in[i]` for
+// each of its `n` lines. A sub-map's first and last lines are neighbours
+// across its edge when it has four.
+std::vector<span> spans_of(const bool* in, int n) {
+    int count = 0;
+    for (int i = 0; i < n; ++i) count += in[i] ? 1 : 0;
+    if (count == n) return {{0, n, false, false}};
+    if (n == 4 && count == 2 && in[0] && in[n - 1])
+        return {{0, 1, true, false}, {n - 1, 1, false, true}};
+    for (int i = 0; i < n; ++i)
         if (in[i]) return {{i, count, false, false}};
     return {};
 }
 
+std::string letters(int first, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += static_cast<char>('A' + first + k);
+    return text;
+}
+
 } // namespace
 
-std::vector<grid_piece> pieces_of(cube c) {
+std::string drawn_grid::column_heading(int k) const {
+    return turned ? tessary::row_heading(shape, k) : tessary::column_heading(shape, k);
+}
+
+std::string drawn_grid::row_heading(int k) const {
+    return turned ? tessary::column_heading(shape, k) : tessary::row_heading(shape, k);
+}
+
+std::string drawn_grid::top_letters() const {
+    return turned ? letters(shape.map_vars + shape.top_vars, shape.side_vars)
+                  : letters(shape.map_vars, shape.top_vars);
+}
+
+std::string drawn_grid::side_letters() const {
+    return turned ? letters(shape.map_vars, shape.top_vars)
+                  : letters(shape.map_vars + shape.top_vars, shape.side_vars);
+}
+
+drawn_grid grid_of(int vars, map_layout layout) {
+    const map_shape shape = shape_of(vars);
+    return {shape, layout == map_layout::ab_rows && shape.map_vars == 0};
+}
+
+std::vector<grid_piece> pieces_of(cube c, const drawn_grid& grid) {
+    const minterm_set cells = minterms_of(c);
+    const int sub_rows = grid.sub_rows(), sub_cols = grid.sub_columns();
     std::vector<grid_piece> pieces;
-    for (const span& r : spans_of(c, true)) {
-        for (const span& k : spans_of(c, false))
-            pieces.push_back({r.first, k.first, r.count, k.count, r.open_before, r.open_after,
-                              k.open_before, k.open_after});
+    for (int map_row = 0; map_row < grid.maps_down(); ++map_row) {
+        for (int map_col = 0; map_col < grid.maps_across(); ++map_col) {
+            bool in_row[4] = {}, in_col[4] = {};
+            bool any = false;
+            for (int r = 0; r < sub_rows; ++r) {
+                for (int k = 0; k < sub_cols; ++k) {
+                    const int m = grid.minterm(map_row * sub_rows + r, map_col * sub_cols + k);
+                    if ((cells >> m & 1) == 0) continue;
+                    in_row[r] = in_col[k] = any = true;
+                }
+            }
+            if (!any) continue;
+            for (const span& r : spans_of(in_row, sub_rows))
+                for (const span& k : spans_of(in_col, sub_cols))
+                    pieces.push_back({map_row * sub_rows + r.first, map_col * sub_cols + k.first,
+                                      r.count, k.count, r.open_before, r.open_after, k.open_before,
+                                      k.open_after});
+        }
     }
     return pieces;
 }
 
+std::vector<grid_piece> pieces_of(cube c) {
+    return pieces_of(c, grid_of(c.vars));
+}
+
 std::vector<grid_piece> pieces_of(cube c, map_layout layout) {
-    std::vector<grid_piece> pieces = pieces_of(c);
-    if (layout == map_layout::cd_rows) return pieces;
-    for (grid_piece& p : pieces)
-        p = {p.col, p.row, p.cols, p.rows, p.open_left, p.open_right, p.open_top, p.open_bottom};
-    std::sort(pieces.begin(), pieces.end(), [](const grid_piece& a, const grid_piece& b) {
-        return a.row != b.row ? a.row < b.row : a.col < b.col;
-    });
-    return pieces;
+    return pieces_of(c, grid_of(c.vars, layout));
 }
 
 } // namespace tessary

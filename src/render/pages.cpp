@@ -50,16 +50,20 @@ grid grid_of(const page_layout& page, const page_frame& frame) {
     return {top, (page.width - 2 * page.margin) / page.columns, (bottom - top) / page.rows};
 }
 
+// The largest scale, never above 1, at which a picture fits its box.
+double own_scale(const grid& g, const page_frame& frame, const map_picture& picture) {
+    const picture_size size = measure_picture(picture);
+    return std::min({1.0, (g.box_width - 2 * box_padding) / size.width,
+                     (g.box_height - 2 * box_padding - answer_band(frame)) / size.height});
+}
+
 // The one scale of a page: the largest at which each of its pictures fits
 // its box, never above 1.
 double page_scale(const grid& g, const page_frame& frame, const std::vector<map_picture>& pictures,
                   std::size_t first, std::size_t last) {
     double scale = 1;
-    for (std::size_t i = first; i < last; ++i) {
-        const picture_size size = measure_picture(pictures[i]);
-        scale = std::min({scale, (g.box_width - 2 * box_padding) / size.width,
-                          (g.box_height - 2 * box_padding - answer_band(frame)) / size.height});
-    }
+    for (std::size_t i = first; i < last; ++i)
+        scale = std::min(scale, own_scale(g, frame, pictures[i]));
     return scale;
 }
 
@@ -106,20 +110,22 @@ struct placing {
     double scale, shift;
 };
 
-// One picture, centred in its box at the page's scale.
+// One picture, centred in its box at the page's scale, or smaller where it
+// does not fit at that.
 void draw_in_box(surface& s, const placing& at, const page_layout& page, const page_frame& frame,
                  const page_words& words, const map_picture& picture, int place) {
     const double box_x = page.margin + at.shift + (place % page.columns) * at.g.box_width;
     const double box_y = at.g.top + (place / page.columns) * at.g.box_height;
     const picture_size size = measure_picture(picture);
-    const double left = box_x + (at.g.box_width - size.width * at.scale) / 2;
+    const double scale = std::min(at.scale, own_scale(at.g, frame, picture));
+    const double left = box_x + (at.g.box_width - size.width * scale) / 2;
     s.save();
-    s.transform(left, box_y + box_padding, at.scale);
+    s.transform(left, box_y + box_padding, scale);
     draw_picture(s, picture);
     s.restore();
     if (frame.answer_lines > 0)
         draw_answer_lines(s, frame, words, box_x + box_padding,
-                          box_y + box_padding + size.height * at.scale,
+                          box_y + box_padding + size.height * scale,
                           at.g.box_width - 2 * box_padding);
 }
 
@@ -133,6 +139,10 @@ std::string page_number_text(const std::string& pattern, const std::string& page
 double fitting_scale(const page_layout& page, const page_frame& frame,
                      const std::vector<map_picture>& pictures) {
     return page_scale(grid_of(page, frame), frame, pictures, 0, pictures.size());
+}
+
+double fitting_scale(const page_layout& page, const page_frame& frame, const map_picture& picture) {
+    return own_scale(grid_of(page, frame), frame, picture);
 }
 
 int pages_for(const page_layout& page, std::size_t pictures) {

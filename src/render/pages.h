@@ -1,6 +1,7 @@
 // Printed pages of pictures, laid out for a class: a heading band, the
 // pictures in a grid of boxes centred between equal margins, all the
-// pictures of a page at one scale, ruled lines for the answers where asked,
+// pictures of a page at one scale (a picture too large for its box at that
+// scale, smaller), ruled lines for the answers where asked,
 // and a footer with a note and "Page N of M" on every page.
 #pragma once
 
@@ -16,7 +17,9 @@ namespace tessary {
 struct page_layout {
     double width, height, margin;
     int columns, rows;
-    double scale = 0; // of every picture; 0: the largest at which a page's pictures fit
+    // Of every picture that fits its box at it, a smaller picture where one
+    // does not; 0: the largest at which a page's pictures all fit.
+    double scale = 0;
 };
 
 // What goes round the pictures of a run of pages.
@@ -43,6 +46,8 @@ std::string page_number_text(const std::string& pattern, const std::string& page
 // box of the page with its answer lines.
 double fitting_scale(const page_layout& page, const page_frame& frame,
                      const std::vector<map_picture>& pictures);
+// The same for one picture.
+double fitting_scale(const page_layout& page, const page_frame& frame, const map_picture& picture);
 
 // The pages the pictures take.
 int pages_for(const page_layout& page, std::size_t pictures);

@@ -1,8 +1,11 @@
 // Drawing a map and its groups on a surface (see picture.h).
 //
-// The layout: an optional title; the corner with its diagonal and the
-// variable names; the column headers A'B' A'B AB AB' and the row headers
-// C'D' C'D CD CD'; the cells with their values; a loop round each group,
+// The layout: an optional title; for each sub-map (one up to four
+// variables, two side by side on five, two by two on six) its title (A',
+// A; A'B', ...), the corner with its diagonal and the variable names, the
+// column headers (A'B' A'B AB AB' on four) and the row headers (C'D' C'D CD
+// CD'); the cells with their values; a loop round each group, in each
+// sub-map it takes cells of,
 // each inset a little more than the ones it shares cells with, down to a
 // floor that keeps every loop clear of the digits; then the legend, each
 // term beside a sample of its loop's colour and line, and an optional
@@ -28,6 +31,9 @@ namespace {
 
 constexpr double margin = 12, header_width = 48, header_height = 26;
 constexpr double title_height = 24, legend_row = 18, caption_gap = 6;
+// Above each sub-map of five or six variables, its title; between two
+// sub-maps, a gap.
+constexpr double sub_title_height = 22, map_gap = 18;
 constexpr int legend_columns = 2;
 
 constexpr font title_font{points(11), true}, heading_font{points(11), true};
@@ -57,12 +63,32 @@ struct wrapped_edges {
     bool sides = false, ends = false;
 };
 
+drawn_grid grid_of(const map_picture& p) {
+    return grid_of(p.map.vars, p.layout);
+}
+
+// How a hazard pair lies on the grid: two cells side by side or one above
+// the other, two cells at the ends of a row or a column of their sub-map
+// (the mark goes round its edge), or cells in two sub-maps (named in the
+// legend alone).
+enum class pair_lie { beside, above, round_sides, round_ends, apart };
+
+pair_lie lie_of(const drawn_grid& g, const cell_pair& pair) {
+    const cell_place a = g.place(pair.low), b = g.place(pair.high);
+    if (a.row / g.sub_rows() != b.row / g.sub_rows() ||
+        a.col / g.sub_columns() != b.col / g.sub_columns())
+        return pair_lie::apart;
+    if (a.row == b.row)
+        return std::abs(a.col - b.col) == 1 ? pair_lie::beside : pair_lie::round_sides;
+    return std::abs(a.row - b.row) == 1 ? pair_lie::above : pair_lie::round_ends;
+}
+
 wrapped_edges wrapped_pairs(const map_picture& p) {
+    const drawn_grid g = grid_of(p);
     wrapped_edges w;
     for (const cell_pair& pair : p.hazards) {
-        const cell_place a = place_of(pair.low, p.layout), b = place_of(pair.high, p.layout);
-        w.sides = w.sides || (a.row == b.row && std::abs(a.col - b.col) == map_side - 1);
-        w.ends = w.ends || (a.col == b.col && std::abs(a.row - b.row) == map_side - 1);
+        w.sides = w.sides || lie_of(g, pair) == pair_lie::round_sides;
+        w.ends = w.ends || lie_of(g, pair) == pair_lie::round_ends;
     }
     return w;
 }
@@ -70,9 +96,27 @@ wrapped_edges wrapped_pairs(const map_picture& p) {
 // Room right of the map and below it for a wrapped pair's mark and name.
 constexpr double side_mark_room = 18, end_mark_room = 10;
 
+bool has_sub_maps(const map_picture& p) {
+    return shape_of(p.map.vars).map_vars > 0;
+}
+
+// From one sub-map's first cell to the next one's, across and down: the
+// sub-map, the room for a wrapped pair's marks, a gap, and the next
+// sub-map's headings.
+double stride_across(const map_picture& p) {
+    return grid_of(p).sub_columns() * cell_of(p) + (wrapped_pairs(p).sides ? side_mark_room : 0) +
+           map_gap + header_width;
+}
+
+double stride_down(const map_picture& p) {
+    return grid_of(p).sub_rows() * cell_of(p) + (wrapped_pairs(p).ends ? end_mark_room : 0) +
+           map_gap + sub_title_height + header_height;
+}
+
 double width_of_picture(const map_picture& p) {
-    return 2 * margin + header_width + map_side * cell_of(p) +
-           (wrapped_pairs(p).sides ? side_mark_room : 0);
+    const drawn_grid g = grid_of(p);
+    return 2 * margin + header_width + (g.maps_across() - 1) * stride_across(p) +
+           g.sub_columns() * cell_of(p) + (wrapped_pairs(p).sides ? side_mark_room : 0);
 }
 
 // From the map's foot to the legend.
@@ -80,18 +124,37 @@ double legend_gap(const map_picture& p) {
     return 10 + (wrapped_pairs(p).ends ? end_mark_room : 0);
 }
 
-// Where the grid is drawn: its top-left corner and the side of a cell.
-// With minterm numbers the digits move down and right of the cells' centres.
+// Where the grid is drawn: the top-left corner of its first sub-map, the
+// side of a cell, and the step from one sub-map to the next. With minterm
+// numbers the digits move down and right of the cells' centres.
 struct grid_frame {
     double x, y, cell, digit_shift;
-    map_layout layout;
-    cell_place place(int m) const { return place_of(m, layout); }
-    int minterm(int row, int col) const { return minterm_at(row, col, layout); }
-    double size() const { return map_side * cell; }
-    double left(int col) const { return x + col * cell; }
-    double top(int row) const { return y + row * cell; }
+    drawn_grid grid;
+    double across, down; // from a sub-map to the next
+
+    cell_place place(int m) const { return grid.place(m); }
+    int minterm(int row, int col) const { return grid.minterm(row, col); }
+    int rows() const { return grid.rows(); }
+    int columns() const { return grid.columns(); }
+    double left(int col) const {
+        return x + (col / grid.sub_columns()) * across + (col % grid.sub_columns()) * cell;
+    }
+    double top(int row) const {
+        return y + (row / grid.sub_rows()) * down + (row % grid.sub_rows()) * cell;
+    }
+    double right() const { return left(columns() - 1) + cell; }
+    double bottom() const { return top(rows() - 1) + cell; }
     double digit_x(int col) const { return left(col) + cell / 2 + digit_shift; }
     double digit_y(int row) const { return top(row) + cell / 2 + digit_shift; }
+    // The cells of the sub-map at (map_row, map_col).
+    picture_box sub_map(int map_row, int map_col) const {
+        const double x0 = left(map_col * grid.sub_columns()), y0 = top(map_row * grid.sub_rows());
+        return {x0, y0, x0 + grid.sub_columns() * cell, y0 + grid.sub_rows() * cell};
+    }
+    // The sub-map a cell is in.
+    picture_box sub_map_of(cell_place at) const {
+        return sub_map(at.row / grid.sub_rows(), at.col / grid.sub_columns());
+    }
 };
 
 // Loops nest inwards from the cell's edge a step at a time, to a floor: a
@@ -251,12 +314,18 @@ std::vector<int> inset_levels(const map_picture& p) {
 }
 
 double top_of_grid(const map_picture& p) {
-    return margin + (p.title.empty() ? 0 : title_height) + header_height;
+    return margin + (p.title.empty() ? 0 : title_height) +
+           (has_sub_maps(p) ? sub_title_height : 0) + header_height;
 }
 
 grid_frame frame_of(const map_picture& p) {
-    return {margin + header_width, top_of_grid(p), cell_of(p),
-            numbered(p) ? numbered_digit_shift : 0, p.layout};
+    return {margin + header_width,
+            top_of_grid(p),
+            cell_of(p),
+            numbered(p) ? numbered_digit_shift : 0,
+            grid_of(p),
+            stride_across(p),
+            stride_down(p)};
 }
 
 double caption_width(const map_picture& p) {
@@ -270,47 +339,63 @@ double caption_height(const map_picture& p) {
            lay_out_text(break_between_terms(p.caption), caption_font, caption_width(p)).height;
 }
 
-// "A'B'" for column 0: the literals a line of the map stands for.
-std::string line_name(const grid_frame& f, bool row, int index) {
-    const int m = row ? f.minterm(index, 0) : f.minterm(0, index);
-    const bool cd = row == (f.layout == map_layout::cd_rows);
-    const std::uint8_t care = cd ? 0x3 : 0xC;
-    return product_text({care, static_cast<std::uint8_t>(m & care)});
+// Calls f(map_row, map_col, box) for each sub-map, row by row.
+template <typename F> void each_sub_map(const grid_frame& f, F&& each) {
+    for (int map_row = 0; map_row < f.grid.maps_down(); ++map_row)
+        for (int map_col = 0; map_col < f.grid.maps_across(); ++map_col)
+            each(map_row, map_col, f.sub_map(map_row, map_col));
 }
 
+// Each sub-map's title above it, its corner and its headings.
 void draw_headers(surface& s, const grid_frame& f) {
-    const double gx = f.x, gy = f.y, cell = f.cell;
-    s.set_colour(black);
-    s.set_line(1);
-    s.move_to(margin, gy - header_height);
-    s.line_to(gx, gy);
-    s.stroke();
-    const bool cd_rows = f.layout == map_layout::cd_rows;
-    put_text(s, cd_rows ? "AB" : "CD", gx - 14, gy - header_height + 7, corner_font, true);
-    put_text(s, cd_rows ? "CD" : "AB", margin + 12, gy - 8, corner_font, true);
-    for (int i = 0; i < map_side; ++i) {
-        put_text(s, line_name(f, false, i), gx + (i + 0.5) * cell, gy - header_height / 2,
-                 heading_font, true);
-        put_text(s, line_name(f, true, i), margin + header_width / 2, gy + (i + 0.5) * cell,
-                 heading_font, true);
-    }
+    const drawn_grid& g = f.grid;
+    each_sub_map(f, [&](int map_row, int map_col, const picture_box& box) {
+        const double gx = box.x0, gy = box.y0, cell = f.cell;
+        s.set_colour(black);
+        const std::string title = sub_map_title(g.shape, map_row, map_col);
+        if (!title.empty())
+            put_text(s, title, (box.x0 + box.x1) / 2, gy - header_height - sub_title_height / 2,
+                     title_font, true);
+        s.set_line(1);
+        s.move_to(gx - header_width, gy - header_height);
+        s.line_to(gx, gy);
+        s.stroke();
+        put_text(s, g.top_letters(), gx - 14, gy - header_height + 7, corner_font, true);
+        put_text(s, g.side_letters(), gx - header_width + 12, gy - 8, corner_font, true);
+        for (int i = 0; i < std::max(g.sub_columns(), g.sub_rows()); ++i) {
+            if (i < g.sub_columns())
+                put_text(s, g.column_heading(i), gx + (i + 0.5) * cell, gy - header_height / 2,
+                         heading_font, true);
+            if (i < g.sub_rows())
+                put_text(s, g.row_heading(i), gx - header_width / 2, gy + (i + 0.5) * cell,
+                         heading_font, true);
+        }
+    });
 }
 
 void draw_grid_lines(surface& s, const grid_frame& f) {
-    const double gx = f.x, gy = f.y, cell = f.cell, grid_size = f.size();
+    const double cell = f.cell;
     s.set_colour(grey(0.6));
     s.set_line(1);
-    for (int i = 1; i < map_side; ++i) {
-        s.move_to(gx + i * cell, gy);
-        s.line_to(gx + i * cell, gy + grid_size);
-        s.move_to(gx, gy + i * cell);
-        s.line_to(gx + grid_size, gy + i * cell);
-    }
+    each_sub_map(f, [&](int, int, const picture_box& box) {
+        for (int i = 1; i < std::max(f.grid.sub_columns(), f.grid.sub_rows()); ++i) {
+            if (i < f.grid.sub_columns()) {
+                s.move_to(box.x0 + i * cell, box.y0);
+                s.line_to(box.x0 + i * cell, box.y1);
+            }
+            if (i < f.grid.sub_rows()) {
+                s.move_to(box.x0, box.y0 + i * cell);
+                s.line_to(box.x1, box.y0 + i * cell);
+            }
+        }
+    });
     s.stroke();
     s.set_colour(black);
     s.set_line(1.5);
-    s.rectangle(gx, gy, gx + grid_size, gy + grid_size);
-    s.stroke();
+    each_sub_map(f, [&](int, int, const picture_box& box) {
+        s.rectangle(box.x0, box.y0, box.x1, box.y1);
+        s.stroke();
+    });
 }
 
 // The cells the loops take in are strong; the others, and the don't-cares,
@@ -318,8 +403,8 @@ void draw_grid_lines(surface& s, const grid_frame& f) {
 void draw_cells(surface& s, const map_picture& p, const grid_frame& f) {
     const char strong = p.loops_of == cover_kind::product_of_sums ? '0' : '1';
     const char other = strong == '1' ? '0' : '1';
-    for (int row = 0; row < map_side; ++row) {
-        for (int col = 0; col < map_side; ++col) {
+    for (int row = 0; row < f.rows(); ++row) {
+        for (int col = 0; col < f.columns(); ++col) {
             const char value = value_at(p.map, f.minterm(row, col));
             if (value == other && p.blank_others) continue;
             s.set_colour(grey(value == strong ? 0.0 : 0.35));
@@ -332,7 +417,7 @@ void draw_cells(surface& s, const map_picture& p, const grid_frame& f) {
 // Each cell's minterm number, small, above and left of its digit.
 void draw_numbers(surface& s, const grid_frame& f) {
     s.set_colour(grey(0.3));
-    for (int m = 0; m < cell_count; ++m) {
+    for (int m = 0; m < f.grid.shape.cells(); ++m) {
         const cell_place at = f.place(m);
         put_text(s, std::to_string(m), f.left(at.col) + number_offset,
                  f.top(at.row) + number_offset, number_font);
@@ -343,7 +428,7 @@ void draw_numbers(surface& s, const grid_frame& f) {
 // and drawn as no loop is (a loop is a line along the cells' edges).
 void draw_marks(surface& s, minterm_set marked, const grid_frame& f) {
     const double cell = f.cell;
-    for (int m = 0; m < cell_count; ++m) {
+    for (int m = 0; m < f.grid.shape.cells(); ++m) {
         if ((marked & minterm_bit(m)) == 0) continue;
         const cell_place at = f.place(m);
         const double x = f.left(at.col), y = f.top(at.row);
@@ -369,7 +454,7 @@ void draw_rings(surface& s, const map_picture& p, const grid_frame& f) {
     constexpr double radius = 11;
     constexpr std::array<double, 2> broken = {3, 2.5};
     s.set_colour(warning_red);
-    for (int m = 0; m < cell_count; ++m) {
+    for (int m = 0; m < f.grid.shape.cells(); ++m) {
         const bool wrong = (p.wrong_cells & minterm_bit(m)) != 0;
         if (!wrong && (p.missed_cells & minterm_bit(m)) == 0) continue;
         const cell_place at = f.place(m);
@@ -381,7 +466,7 @@ void draw_rings(surface& s, const map_picture& p, const grid_frame& f) {
 
 // A thick solid frame inside the cell, in the colour of the text.
 void draw_cursor(surface& s, int cursor, const grid_frame& f) {
-    if (cursor < 0 || cursor >= cell_count) return;
+    if (cursor < 0 || cursor >= f.grid.shape.cells()) return;
     const cell_place at = f.place(cursor);
     const double x = f.left(at.col), y = f.top(at.row);
     s.set_colour(black);
@@ -399,16 +484,28 @@ void draw_loop(surface& s, const loop_stroke& loop, double run_on) {
     s.stroke();
 }
 
+// Each piece cut at its sub-map's border; one clip for all on a map of one.
 void draw_groups(surface& s, const map_picture& p, const picture_layout& layout) {
     const double run_on = cell_of(p) / 2;
-    const picture_box& g = layout.grid;
-    s.save();
-    s.clip(g.x0, g.y0, g.x1, g.y1);
+    if (!has_sub_maps(p)) {
+        const picture_box& g = layout.grid;
+        s.save();
+        s.clip(g.x0, g.y0, g.x1, g.y1);
+        for (const loop_stroke& loop : layout.loops) {
+            set_loop_style(s, p, loop.group);
+            draw_loop(s, loop, run_on);
+        }
+        s.restore();
+        return;
+    }
     for (const loop_stroke& loop : layout.loops) {
+        const picture_box& g = loop.sub_map;
+        s.save();
+        s.clip(g.x0, g.y0, g.x1, g.y1);
         set_loop_style(s, p, loop.group);
         draw_loop(s, loop, run_on);
+        s.restore();
     }
-    s.restore();
 }
 
 // A loop's number in a small white box framed in its colour.
@@ -478,34 +575,38 @@ void draw_hazard_mark(surface& s, double x0, double y0, double x1, double y1, bo
 // Each hazard pair: one mark from the digit of one cell to the digit of
 // the other, across the edge they share, level with the digits (clear of
 // the minterm numbers above them and of the loops' sides along the cells'
-// edges, which it crosses). A pair across the map's edge has a mark on
-// each of the two edges, from its cell out of the map, each named by the
-// pair: left of the map under the row's heading, right of it, above it
-// beside the column's heading, or below it.
+// edges, which it crosses). A pair across its sub-map's edge has a mark on
+// each of the two edges, from its cell out of the sub-map, each named by
+// the pair: left of it under the row's heading, right of it, above it
+// beside the column's heading, or below it. A pair of cells in two
+// sub-maps of five or six variables is named in the legend alone.
 void draw_hazards(surface& s, const map_picture& p, const grid_frame& f) {
     const ink_box ink = digit_ink();
     const double half_w = ink.width / 2 + 3, half_h = ink.height / 2 + 3, out = 8;
-    const double right = f.x + f.size(), bottom = f.y + f.size();
     for (const cell_pair& pair : p.hazards) {
+        const pair_lie lie = lie_of(f.grid, pair);
+        if (lie == pair_lie::apart) continue;
         const cell_place a = f.place(pair.low), b = f.place(pair.high);
+        const picture_box box = f.sub_map_of(a);
+        const double right = box.x1, bottom = box.y1;
         const std::string name = std::to_string(pair.low) + "-" + std::to_string(pair.high);
         const text_block label = lay_out_text(name, hazard_name_font);
-        if (a.row == b.row) {
+        if (lie == pair_lie::beside || lie == pair_lie::round_sides) {
             const double y = f.digit_y(a.row);
             const int left = std::min(a.col, b.col), far = std::max(a.col, b.col);
-            if (far - left == 1) {
+            if (lie == pair_lie::beside) {
                 draw_hazard_mark(s, f.digit_x(left) + half_w, y, f.digit_x(far) - half_w, y, true,
                                  true);
                 continue;
             }
-            draw_hazard_mark(s, f.digit_x(0) - half_w, y, f.x - out, y, false, true);
+            draw_hazard_mark(s, f.digit_x(left) - half_w, y, box.x0 - out, y, false, true);
             draw_hazard_mark(s, f.digit_x(far) + half_w, y, right + out, y, false, true);
-            s.text(f.x - 2, y + 4, label, anchor::right);
+            s.text(box.x0 - 2, y + 4, label, anchor::right);
             s.text(right + 2, y + 4, label, anchor::left);
         } else {
             const double x = f.digit_x(a.col);
             const int top = std::min(a.row, b.row), far = std::max(a.row, b.row);
-            if (far - top == 1) {
+            if (lie == pair_lie::above) {
                 draw_hazard_mark(s, x, f.digit_y(top) + half_h, x, f.digit_y(far) - half_h, true,
                                  true);
                 continue;
@@ -513,14 +614,15 @@ void draw_hazards(surface& s, const map_picture& p, const grid_frame& f) {
             // Above the map the mark stops short of the column's heading,
             // and its name stands right of the heading, or left of it where
             // the picture ends.
-            const text_block heading = lay_out_text(line_name(f, false, a.col), heading_font);
+            const text_block heading =
+                lay_out_text(f.grid.column_heading(a.col % f.grid.sub_columns()), heading_font);
             const double centre = f.left(a.col) + f.cell / 2;
-            draw_hazard_mark(s, x, f.digit_y(0) - half_h, x, f.y - 4, false, true);
+            draw_hazard_mark(s, x, f.digit_y(top) - half_h, x, box.y0 - 4, false, true);
             const double after = std::max(x + 4, centre + heading.width / 2 + 4);
             if (after + label.width <= right + margin)
-                s.text(after, f.y - label.height - 1, label, anchor::left);
+                s.text(after, box.y0 - label.height - 1, label, anchor::left);
             else
-                s.text(centre - heading.width / 2 - 4, f.y - label.height - 1, label,
+                s.text(centre - heading.width / 2 - 4, box.y0 - label.height - 1, label,
                        anchor::right);
             draw_hazard_mark(s, x, f.digit_y(far) + half_h, x, bottom + out, false, true);
             s.text(x + 5, bottom + 3, label, anchor::left);
@@ -543,9 +645,9 @@ ink_box digit_ink() {
 
 // The logical size of each minterm number in its font, measured once.
 picture_size number_size(int m) {
-    static const std::array<picture_size, cell_count> sizes = [] {
-        std::array<picture_size, cell_count> all{};
-        for (int n = 0; n < cell_count; ++n) {
+    static const std::array<picture_size, most_cells> sizes = [] {
+        std::array<picture_size, most_cells> all{};
+        for (int n = 0; n < most_cells; ++n) {
             const text_block block = lay_out_text(std::to_string(n), number_font);
             all[static_cast<std::size_t>(n)] = {block.width, block.height};
         }
@@ -563,8 +665,12 @@ const loop_look& look_of(std::size_t group) {
 // Whole units, so that a picture fills whole pixels at the window's scale.
 picture_size measure_picture(const map_picture& p) {
     return {std::ceil(width_of_picture(p)),
-            std::ceil(top_of_grid(p) + frame_of(p).size() + legend_gap(p) +
-                      plan_legend(p, 0).height + caption_height(p) + margin)};
+            std::ceil(frame_of(p).bottom() + legend_gap(p) + plan_legend(p, 0).height +
+                      caption_height(p) + margin)};
+}
+
+double cell_side(const map_picture& p) {
+    return cell_of(p);
 }
 
 void draw_picture(surface& s, const map_picture& p) {
@@ -587,7 +693,7 @@ void draw_picture(surface& s, const map_picture& p) {
     draw_tags(s, p, layout);
     draw_hazards(s, p, f);
     draw_cursor(s, p.cursor, f);
-    const double legend_top = f.y + f.size() + legend_gap(p);
+    const double legend_top = f.bottom() + legend_gap(p);
     const legend_plan legend = plan_legend(p, legend_top);
     draw_legend(s, p, legend);
     if (!p.caption.empty()) {
@@ -600,9 +706,13 @@ void draw_picture(surface& s, const map_picture& p) {
 
 int minterm_at_point(const map_picture& p, double x, double y) {
     const grid_frame f = frame_of(p);
-    const double col = (x - f.x) / f.cell, row = (y - f.y) / f.cell;
-    if (col < 0 || row < 0 || col >= map_side || row >= map_side) return -1;
-    return f.minterm(static_cast<int>(row), static_cast<int>(col));
+    int row = -1, col = -1;
+    for (int r = 0; r < f.rows(); ++r)
+        if (y >= f.top(r) && y < f.top(r) + f.cell) row = r;
+    for (int c = 0; c < f.columns(); ++c)
+        if (x >= f.left(c) && x < f.left(c) + f.cell) col = c;
+    if (row < 0 || col < 0) return -1;
+    return f.minterm(row, col);
 }
 
 bool loops_numbered(const map_picture& p) {
@@ -655,32 +765,32 @@ picture_box place_tag(const picture_layout& layout, std::size_t k) {
 picture_layout layout_of(const map_picture& p) {
     const grid_frame f = frame_of(p);
     const double gx = f.x, gy = f.y, cell = f.cell;
-    picture_layout layout{{gx, gy, gx + f.size(), gy + f.size()}, 0, {}, {}, {}, {}};
+    picture_layout layout{{gx, gy, f.right(), f.bottom()}, 0, {}, {}, {}, {}};
     const std::vector<int> levels = inset_levels(p);
     for (std::size_t k = 0; k < p.groups.size(); ++k) {
         const double inset = first_inset + inset_step * std::min(levels[k], inset_floor);
         layout.line_width = std::max(layout.line_width, width_of(p, k));
-        for (const grid_piece& piece : pieces_of(p.groups[k].cells, p.layout))
+        for (const grid_piece& piece : pieces_of(p.groups[k].cells, f.grid))
             layout.loops.push_back({k,
                                     width_of(p, k),
-                                    {gx + piece.col * cell + inset, gy + piece.row * cell + inset,
-                                     gx + (piece.col + piece.cols) * cell - inset,
-                                     gy + (piece.row + piece.rows) * cell - inset},
+                                    {f.left(piece.col) + inset, f.top(piece.row) + inset,
+                                     f.left(piece.col) + piece.cols * cell - inset,
+                                     f.top(piece.row) + piece.rows * cell - inset},
                                     piece.open_top,
                                     piece.open_bottom,
                                     piece.open_left,
-                                    piece.open_right});
+                                    piece.open_right,
+                                    f.sub_map_of({piece.row, piece.col})});
     }
     const ink_box ink = digit_ink();
-    for (int m = 0; m < cell_count; ++m) {
+    for (int m = 0; m < f.grid.shape.cells(); ++m) {
         const cell_place at = f.place(m);
         const double cx = f.digit_x(at.col), cy = f.digit_y(at.row);
         const double half_w = ink.width / 2 + digit_clearance,
                      half_h = ink.height / 2 + digit_clearance;
-        layout.digits[static_cast<std::size_t>(m)] = {cx - half_w, cy - half_h, cx + half_w,
-                                                      cy + half_h};
+        layout.digits.push_back({cx - half_w, cy - half_h, cx + half_w, cy + half_h});
     }
-    for (int m = 0; numbered(p) && m < cell_count; ++m) {
+    for (int m = 0; numbered(p) && m < f.grid.shape.cells(); ++m) {
         const cell_place at = f.place(m);
         const double x = f.left(at.col) + number_offset, y = f.top(at.row) + number_offset;
         const picture_size size = number_size(m);

@@ -78,6 +78,9 @@ struct picture_size {
 // The size draw_picture() needs, in points (pixels at scale 1).
 picture_size measure_picture(const map_picture& picture);
 
+// The side of a cell of the map, in the same units.
+double cell_side(const map_picture& picture);
+
 // Draws at the surface's origin, within measure_picture()'s size.
 void draw_picture(surface& s, const map_picture& picture);
 
@@ -94,12 +97,13 @@ struct loop_stroke {
     double width;    // of its line
     picture_box box; // the rectangle the loop's line runs along, before the grid's clip
     bool open_top, open_bottom, open_left, open_right; // no line on that side
+    picture_box sub_map; // the cells of its sub-map, where its line is cut
 };
 struct picture_layout {
-    picture_box grid;
-    double line_width;                  // of the widest loop
-    std::vector<loop_stroke> loops;     // each piece of each loop
-    std::array<picture_box, 16> digits; // by minterm: the digit with its clearance
+    picture_box grid;                // round every cell, of every sub-map
+    double line_width;               // of the widest loop
+    std::vector<loop_stroke> loops;  // each piece of each loop
+    std::vector<picture_box> digits; // by minterm: the digit with its clearance
     // By group, where its number is written on its loop; none unless two
     // loops of the picture share a look.
     std::vector<picture_box> tags;

@@ -33,7 +33,8 @@ using namespace tessary;
 // and the columns of the tables lined up.
 const char* const usage_parts[] = {
     N_("Usage: tessary-sheet [OPTION...] -o FILE.pdf|FILE.tex|FILE.xml\n"
-       "Makes a worksheet of four-variable Karnaugh maps: pages of exercises, each\n"
+       "Makes a worksheet of Karnaugh maps (of four variables, or of 2 to 6 with\n"
+       "--vars): pages of exercises, each\n"
        "map numbered with room for the answer, then the answer key, each map drawn\n"
        "with the groups of its answer; or the exercises as a Moodle quiz.\n"
        "\n"),
@@ -62,8 +63,13 @@ const char* const usage_parts[] = {
        "                          --hazard-free, the key pages say how)\n"
        "      --paper a4|letter   the paper size (default a4)\n"
        "      --numbers           each cell's minterm number, small in its corner\n"
-       "      --rows CD|AB        C and D down the side of each map (CD, the default),\n"
-       "                          or A and B (AB)\n"
+       "      --vars LIST         the maps' numbers of variables, 2 to 6, as a list\n"
+       "                          (3,4), a range (2-6) or both (2,4-6); each map's\n"
+       "                          is drawn from the list by the seed (default 4)\n"
+       "      --rows CD|AB        the last variables down the side of each map (CD,\n"
+       "                          the default: C and D on four variables) or the\n"
+       "                          leading ones (AB: A and B on four); AB on maps of\n"
+       "                          2 to 4 variables only\n"
        "      --zeros blank|shown leave the exercises' 0-cells (with --answers pos, the\n"
        "                          1-cells) empty, or show them (default shown; the\n"
        "                          key always shows them)\n"
@@ -105,6 +111,45 @@ void read_terms(std::string_view text, sheet_options& o) {
     if (o.min_terms > o.max_terms) usage_error(_("--terms: MIN is above MAX"));
 }
 
+// "3,4", "2-6" or both ("2,4-6"): each size once, in increasing order.
+std::vector<int> read_sizes(std::string_view text) {
+    bool wanted[most_variables + 1] = {};
+    std::string_view rest = text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        const std::size_t dash = item.find('-');
+        const int low = number_in(item.substr(0, dash), fewest_variables, most_variables, "--vars");
+        const int high =
+            dash == std::string_view::npos
+                ? low
+                : number_in(item.substr(dash + 1), fewest_variables, most_variables, "--vars");
+        if (low > high)
+            usage_error(printed(_("--vars: '%s' runs backwards; write the smaller size first"),
+                                std::string(item).c_str()));
+        for (int vars = low; vars <= high; ++vars) wanted[vars] = true;
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    std::vector<int> sizes;
+    for (int vars = fewest_variables; vars <= most_variables; ++vars)
+        if (wanted[vars]) sizes.push_back(vars);
+    return sizes;
+}
+
+// Each size must be able to give a minimum of --terms: two variables never
+// need more than 2 terms, three never more than 4.
+void check_sizes(const sheet_options& o) {
+    for (const int vars : o.sizes)
+        if (o.min_terms > most_terms(vars))
+            usage_error(printed(_("--vars %d: a map of %d variables never needs more than %d "
+                                  "terms, and --terms asks for %d or more"),
+                                vars, vars, most_terms(vars), o.min_terms));
+    if (o.layout == map_layout::ab_rows && o.sizes.back() > variable_count)
+        usage_error(
+            printed(_("--rows AB: maps of 2 to 4 variables only, not of %d"), o.sizes.back()));
+}
+
 key_choice read_answers(std::string_view text) {
     for (const key_choice choice : {key_choice::shown, key_choice::minimal, key_choice::pos,
                                     key_choice::both, key_choice::hazard_free})
@@ -140,7 +185,8 @@ enum long_only {
     opt_key,
     opt_numbers,
     opt_zeros,
-    opt_rows
+    opt_rows,
+    opt_vars
 };
 
 struct command {
@@ -202,6 +248,7 @@ command parse_options(int argc, char** argv) {
         {"numbers", no_argument, nullptr, opt_numbers},
         {"zeros", required_argument, nullptr, opt_zeros},
         {"rows", required_argument, nullptr, opt_rows},
+        {"vars", required_argument, nullptr, opt_vars},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0}};
@@ -226,6 +273,7 @@ command parse_options(int argc, char** argv) {
         case opt_numbers: c.options.numbers = true; break;
         case opt_zeros: c.options.blank_zeros = read_zeros(optarg); break;
         case opt_rows: c.options.layout = rows_or_usage_error(optarg); break;
+        case opt_vars: c.options.sizes = read_sizes(optarg); break;
         case 'h': print_and_exit(help_text(usage_parts, std::size(usage_parts)));
         case 'V': print_and_exit("tessary-sheet " TESSARY_VERSION "\n");
         default: usage_error(option_error(opt, argv, long_options));
@@ -233,6 +281,7 @@ command parse_options(int argc, char** argv) {
     }
     if (optind < argc) usage_error(printed(_("unexpected argument '%s'"), argv[optind]));
     check_files(c);
+    check_sizes(c.options);
     if (!seeded) c.options.seed = seed_from_clock();
     return c;
 }

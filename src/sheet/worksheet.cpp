@@ -91,17 +91,28 @@ std::vector<std::string> exercise_lines(const sheet_options& o) {
 
 } // namespace
 
-int dont_care_cells(int percent) {
-    return (cell_count * percent + 50) / 100;
+bool make_maps(const sheet_options& o, std::vector<boolean_map>& maps, std::string& error) {
+    if (draw_exercises({o.seed, o.count, o.dont_care_percent, o.min_terms, o.max_terms,
+                        cover_kind::sum_of_products, o.sizes},
+                       maps))
+        return true;
+    if (o.sizes == std::vector<int>{variable_count}) {
+        error =
+            printed(_("found only %zu different maps with %d to %d terms and %d don't-cares; "
+                      "ask for fewer, or for other --terms or --dont-cares"),
+                    maps.size(), o.min_terms, o.max_terms, dont_care_cells(o.dont_care_percent));
+        return false;
+    }
+    error = printed(_("found only %zu different maps with %d to %d terms and %d%% don't-cares; "
+                      "ask for fewer, or for other --terms, --dont-cares or --vars"),
+                    maps.size(), o.min_terms, o.max_terms, o.dont_care_percent);
+    return false;
 }
 
-bool make_maps(const sheet_options& o, std::vector<boolean_map>& maps, std::string& error) {
-    const int dont_cares = dont_care_cells(o.dont_care_percent);
-    if (draw_exercises({o.seed, o.count, dont_cares, o.min_terms, o.max_terms}, maps)) return true;
-    error = printed(_("found only %zu different maps with %d to %d terms and %d don't-cares; "
-                      "ask for fewer, or for other --terms or --dont-cares"),
-                    maps.size(), o.min_terms, o.max_terms, dont_cares);
-    return false;
+std::string sizes_text(const std::vector<int>& sizes) {
+    std::string text;
+    for (const int vars : sizes) text.append(text.empty() ? "" : ",").append(std::to_string(vars));
+    return text;
 }
 
 std::string sheet_code(const sheet_options& o) {
@@ -111,7 +122,9 @@ std::string sheet_code(const sheet_options& o) {
         std::to_string(o.dont_care_percent) + "/" + std::to_string(o.min_terms) + "-" +
         std::to_string(o.max_terms) + "/" + answers_name(o.answers) + "/" +
         (o.paper == paper_size::a4 ? "a4" : "letter") + "/" + (o.numbers ? "n" : "") + "/" +
-        (o.layout == map_layout::ab_rows ? "AB" : "CD") + "/" + (o.blank_zeros ? "b" : "s");
+        (o.layout == map_layout::ab_rows ? "AB" : "CD") + "/" + (o.blank_zeros ? "b" : "s") +
+        // Sheets of four variables alone keep the codes they had.
+        (o.sizes == std::vector<int>{variable_count} ? "" : "/v" + sizes_text(o.sizes));
     std::uint64_t hash = 0xcbf29ce484222325u; // FNV-1a, then mixed
     for (const unsigned char ch : made_of) hash = (hash ^ ch) * 0x100000001b3u;
     hash ^= hash >> 33;
@@ -135,10 +148,26 @@ std::string key_lines(const std::vector<boolean_map>& maps, key_choice choice) {
 
 namespace {
 
-// Maps large enough to write in: a picture is never drawn below this scale
-// on a worksheet (a grid of 50 mm and more, digits of 11 points, headings
-// of 9), and a page holds fewer maps where that needs it.
+// Maps large enough to write in: a picture of up to four variables is never
+// drawn below this scale on a worksheet (a grid of 50 mm and more, digits
+// of 11 points, headings of 9), and a page holds fewer maps where that
+// needs it. A map of five or six variables, two or four maps of sixteen
+// cells, has cells of 6 mm at the least.
 constexpr double least_scale = 0.7;
+constexpr double least_cell = 6 / 25.4 * 72;
+
+double least_scale_of(const map_picture& picture) {
+    return picture.map.vars <= variable_count ? least_scale : least_cell / cell_side(picture);
+}
+
+// The maps of up to four variables set the scale of a sheet, so that a
+// map of five or six among them does not shrink them all.
+std::vector<map_picture> scaling_pictures(const std::vector<map_picture>& pictures) {
+    std::vector<map_picture> small;
+    for (const map_picture& picture : pictures)
+        if (picture.map.vars <= variable_count) small.push_back(picture);
+    return small.empty() ? pictures : small;
+}
 
 // The command that makes the same sheet, with its key as text: its seed,
 // and every option that is not the default. The file names are the
@@ -158,6 +187,7 @@ std::string remake_command(const sheet_options& o) {
     if (o.numbers) command += " --numbers";
     if (o.layout != defaults.layout) command += " --rows AB";
     if (o.blank_zeros) command += " --zeros blank";
+    if (o.sizes != defaults.sizes) command += " --vars " + sizes_text(o.sizes);
     return command + " --key KEY.tsv";
 }
 
@@ -179,12 +209,16 @@ struct sheet_part {
     page_layout page;
 };
 
-// The most rows a page can hold with every picture at `scale` or larger.
+// The most rows a page can hold with every picture at its least scale or
+// larger.
 page_layout rows_for(paper_size paper, const page_frame& frame,
-                     const std::vector<map_picture>& pictures, double scale) {
+                     const std::vector<map_picture>& pictures) {
     for (int rows = 3; rows > 1; --rows) {
         const page_layout page = layout_of(paper, rows);
-        if (fitting_scale(page, frame, pictures) >= scale) return page;
+        if (std::all_of(pictures.begin(), pictures.end(), [&](const map_picture& picture) {
+                return fitting_scale(page, frame, picture) >= least_scale_of(picture);
+            }))
+            return page;
     }
     return layout_of(paper, 1);
 }
@@ -227,15 +261,16 @@ std::pair<sheet_part, sheet_part> parts_of(const std::vector<boolean_map>& maps,
                  0};
     // Translators: the answer key's footer, as "Key page 1 of 2".
     key.words = {_("Key page %s of %s"), answer_word};
-    exercises.page = rows_for(o.paper, exercises.frame, exercises.pictures, least_scale);
-    exercises.page.scale = fitting_scale(exercises.page, exercises.frame, exercises.pictures);
+    exercises.page = rows_for(o.paper, exercises.frame, exercises.pictures);
+    exercises.page.scale =
+        fitting_scale(exercises.page, exercises.frame, scaling_pictures(exercises.pictures));
     // The key holds as many maps a page as the exercises, each in its
     // exercise's column, at the exercises' scale where its captions leave
     // room for it and a little smaller where they do not: no key page half
     // empty.
     key.page = exercises.page;
-    key.page.scale =
-        std::min(exercises.page.scale, fitting_scale(key.page, key.frame, key.pictures));
+    key.page.scale = std::min(exercises.page.scale,
+                              fitting_scale(key.page, key.frame, scaling_pictures(key.pictures)));
     return {exercises, key};
 }
 

@@ -6,6 +6,7 @@
 #include "answers/answers.h"
 #include "logic/boolean_map.h"
 #include "render/picture_files.h"
+#include "teach/exercises.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,9 @@ struct sheet_options {
     // The cells an answer does not loop left empty on the exercise pages:
     // the 0-cells, or the 1-cells where the answers are products of sums.
     bool blank_zeros = false;
+    // The sizes of the maps, 2 to 6 variables, each map's drawn from them
+    // by the seed; in increasing order, each once.
+    std::vector<int> sizes = {variable_count};
 };
 
 // A short code made from the options and the seed ("7KQ2-MX4P"), printed on
@@ -34,8 +38,8 @@ struct sheet_options {
 // not print the seed, from which a student could make the key.
 std::string sheet_code(const sheet_options& options);
 
-// The number of don't-care cells of each map: the share, rounded.
-int dont_care_cells(int percent);
+// The sizes as --vars takes them: "3,4".
+std::string sizes_text(const std::vector<int>& sizes);
 
 // `count` different maps, each with a 1-cell and a 0-cell, its share of
 // don't-cares and a minimum sum of products of min_terms to max_terms

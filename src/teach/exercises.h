@@ -28,10 +28,23 @@ struct splitmix64 {
 struct exercise_request {
     std::uint64_t seed = 0;
     int count = 1;
-    int dont_cares = 0;               // X-cells in each map
+    int dont_care_percent = 0;        // of each map's cells, X-cells (rounded)
     int min_terms = 2, max_terms = 5; // of each map's minimum in the form below
     cover_kind sized_by = cover_kind::sum_of_products;
+    // The sizes a map may have, 2 to 6 variables: with more than one, each
+    // map's is drawn from the list by the seed.
+    std::vector<int> sizes = {variable_count};
 };
+
+// The X-cells of a map of `vars` variables with `percent` of them X.
+constexpr int dont_care_cells(int percent, int vars = variable_count) {
+    return ((1 << vars) * percent + 50) / 100;
+}
+
+// The most terms a minimum of `vars` variables ever has: the chessboard's.
+constexpr int most_terms(int vars) {
+    return 1 << (vars - 1);
+}
 
 // `count` different maps, each with a 1-cell and a 0-cell, its don't-cares
 // and a minimum (sum of products, or product of sums when sized by it) of

@@ -29,6 +29,12 @@ const char* loops_caption_of(answer_form form) {
     return "%s";
 }
 
+// The shown answer of a map of other than four variables is its minimal
+// sum, and its caption says so.
+answer_form captioned_as(const boolean_map& map, answer_form form) {
+    return form == answer_form::shown && !greedy_answers(map) ? answer_form::minimal : form;
+}
+
 } // namespace
 
 namespace {
@@ -69,7 +75,7 @@ map_picture picture_of(const answer& a, const boolean_map& map) {
     picture.loops_of = a.kind;
     for (const answer_loop& loop : a.loops) picture.groups.push_back({loop.cells, loop.label});
     if (row_of(a.form).engine == answer_engine::hazard_free) name_added_terms(picture, a.terms());
-    picture.caption = caption_text(a.form, a.loops_text());
+    picture.caption = caption_text(captioned_as(map, a.form), a.loops_text());
     give_looks(picture);
     return picture;
 }
@@ -167,17 +173,22 @@ std::string form_note(const boolean_map& map, answer_form form) {
 }
 
 map_picture key_picture(const boolean_map& map, key_choice choice) {
-    const std::vector<answer_form> forms = forms_of(choice);
+    // The shown answer and the minimal sum are one answer, and one line,
+    // on a map of other than four variables.
+    std::vector<answer_form> forms;
+    for (const answer_form form : forms_of(choice))
+        if (forms.empty() || captioned_as(map, forms.back()) != captioned_as(map, form))
+            forms.push_back(form);
     map_picture picture = picture_of(map, forms.back());
-    picture.caption =
-        printed(paper_caption_of(forms.back()), answer_text(map, forms.back()).c_str());
+    const answer_form last = captioned_as(map, forms.back());
+    picture.caption = printed(paper_caption_of(last), answer_text(map, forms.back()).c_str());
     if (forms.size() > 1) {
         // Several answers under one picture: say which one the loops show.
-        picture.caption =
-            printed(loops_caption_of(forms.back()), answer_text(map, forms.back()).c_str());
+        picture.caption = printed(loops_caption_of(last), answer_text(map, forms.back()).c_str());
     }
     for (std::size_t i = forms.size() - 1; i-- > 0;)
-        picture.caption = printed(paper_caption_of(forms[i]), answer_text(map, forms[i]).c_str()) +
+        picture.caption = printed(paper_caption_of(captioned_as(map, forms[i])),
+                                  answer_text(map, forms[i]).c_str()) +
                           "\n" + picture.caption;
     return picture;
 }

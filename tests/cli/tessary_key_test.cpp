@@ -483,14 +483,14 @@ TEST(TessaryKey, BadExpressionsAndCombinations) {
          {"--vars", "5", "-m", "1,32"},
          1,
          "tessary-key: --minterms: column 3: minterm 32 is out of range (0 to 31)\n"},
-        {"--draw of another size",
-         {"--draw", "x.svg", "0111/1111"},
-         1,
-         "tessary-key: --draw: pictures are of maps of 4 variables; this map has 3\n"},
-        {"--draw with --vars",
-         {"--vars", "5", "--draw", "x.svg", "-m", "1"},
+        {"--rows AB on a map of five",
+         {"--rows", "AB", "--draw", "x.svg", "10000000/00000000/00000010/00000000"},
          2,
-         "tessary-key: --draw draws maps of 4 variables, not of 5\n"
+         "tessary-key: --rows AB: maps of 2 to 4 variables only; this map has 5\n"},
+        {"--rows AB with --vars 6",
+         {"--vars", "6", "--rows", "AB", "--draw", "x.svg", "-m", "1"},
+         2,
+         "tessary-key: --rows AB: maps of 2 to 4 variables only, not of 6\n"
          "Try 'tessary-key --help' for more information.\n"},
         {"missing operand",
          {"--check", "A+", "0000000000000000"},
@@ -1197,6 +1197,53 @@ TEST(TessaryKeyDraw, PicturesAndTheirFailures) {
     std::system(("rm -rf " + dir).c_str());
 }
 
+// --draw on every size: each sub-map with its title and its headings, in
+// every format; --rows AB turns maps of two and three.
+TEST(TessaryKeyDraw, EverySize) {
+    char dir_template[] = "/tmp/tessary-draw-sizes.XXXXXX";
+    const std::string dir = mkdtemp(dir_template);
+    const auto q = [](std::string text) { // as TikZ writes a prime
+        for (std::size_t at = 0; (at = text.find('\'', at)) != std::string::npos;)
+            text.replace(at, 1, "\\textquotesingle{}"), at += 17;
+        return "{" + text + "}";
+    };
+    struct row {
+        std::vector<std::string> args;
+        std::string answer;
+        std::vector<std::string> texts; // each a node of the TikZ picture
+    };
+    const row rows[] = {
+        {{"1001"}, "AB+A'B'\n", {"{A}", q("B'"), q("A'")}},
+        {{"--rows", "AB", "1100/1001"}, "B'C+A'C'\n", {q("A'B'"), q("AB'"), q("C'")}},
+        {{"--numbers", "10000000/00000000/00000010/00000000"},
+         "ABCDE+A'B'C'D'E'\n",
+         {q("A'"), "{A}", q("B'C'"), q("D'E'"), "{31}"}},
+        {{"--pos", "--vars", "6", "-m", "0,63"},
+         "(A'+B)(B'+C)(C'+D)(D'+E)(E'+F)(A+F')\n",
+         {q("A'B'"), q("A'B"), q("AB'"), "{AB}", q("C'D'"), q("E'F'")}},
+    };
+    int n = 0;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.args.back());
+        for (const char* ext : {"svg", "png", "pdf", "tikz"}) {
+            const std::string file = dir + "/" + std::to_string(++n) + "." + ext;
+            std::vector<std::string> args = r.args;
+            args.insert(args.begin(), {"--draw", file});
+            const run_result result = run_key(args);
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(result.out, r.answer);
+            std::ifstream in(file);
+            const std::string drawn((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+            EXPECT_FALSE(drawn.empty()) << file;
+            if (std::string(ext) != "tikz") continue;
+            for (const std::string& text : r.texts)
+                EXPECT_NE(drawn.find(text), std::string::npos) << text;
+        }
+    }
+    std::system(("rm -rf " + dir).c_str());
+}
+
 // --hazards and --hazard-free: the examples every course gives, in both forms.
 TEST(TessaryKey, HazardPairsAndHazardFreeCovers) {
     struct row {
@@ -1516,11 +1563,11 @@ TEST(TessaryKey, ReadsPlaFilesAndTruthTables) {
          {"--read", write("three.pla", ".i 3\n.o 1\n101 1\n"), "--vars", "4"},
          1,
          "tessary-key: " + dir + "/three.pla: a file of 3 inputs, not of 4 as --vars gives"},
-        {"--shared --draw of five inputs",
+        {"--shared --draw --rows AB of five inputs",
          {"--read", write("five.pla", ".i 5\n.o 2\n10101 11\n"), "--shared", "--draw",
-          dir + "/five.svg"},
-         1,
-         "tessary-key: --draw: pictures are of maps of 4 variables; the file's have 5"},
+          dir + "/five.svg", "--rows", "AB"},
+         2,
+         "tessary-key: --rows AB: maps of 2 to 4 variables only; this map has 5"},
         {"1 and 0 for one cell",
          {"--read", write("c.pla", ".i 4\n.o 1\n.type fr\n0000 1\n0--0 0\n")},
          1,

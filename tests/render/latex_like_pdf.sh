@@ -44,6 +44,21 @@ for map in 0011/1111/1100/0000 1X10/0101/1010/01X1 0110/1111/1011/0100; do
   done
 done
 
+# Maps of every other size: the sub-maps side by side and two by two, with
+# their titles; numbers, A and B down the side of a map of three, and a
+# product of sums of six variables.
+for args in "--numbers 1001" "--rows AB 1100/1001" "--hazards --minimal 11001100/11000011/00000000/00000000" \
+            "--numbers 10000110/00000000/00000010/00010000" \
+            "--pos 01100110/11000011/10011001/00111100/11110000/11110000/00001111/00001111" \
+            "--minimal --numbers 01100110/11000011/10011001/00111100/11110000/11110000/00001111/00001111"; do
+  n=$((n + 1))
+  # shellcheck disable=SC2086
+  "$key" $args --draw "$dir/p$n.pdf" >/dev/null
+  # shellcheck disable=SC2086
+  "$key" $args --draw "$dir/p$n.tex" >/dev/null
+  compare "p$n"
+done
+
 # Hazard pairs marked, in both forms, and the terms a hazard-free cover adds.
 for args in "--minimal --hazards 0011/1111/1100/0000" "--pos --hazards --rows AB 1100/0000/0011/1111" \
             "--hazard-free --numbers 0011/1111/1100/0000" "--pos --hazard-free 0011/1111/1100/0000"; do
@@ -106,7 +121,8 @@ grep -qF "{Hazards: 1-9, 5-13}" "$dir/pairs.tex" || { echo "FAIL: no hazard lege
 for paper in a4 letter; do
   # A single exercise (centred), a lone last one (left), long products of sums.
   for options in "-n 5 --answers both --numbers" "-n 3 --answers pos --dont-cares 10" \
-                 "-n 1 --answers minimal --rows AB" "-n 4 --answers pos --terms 5-6"; do
+                 "-n 1 --answers minimal --rows AB" "-n 4 --answers pos --terms 5-6" \
+                 "-n 6 --answers both --vars 2-6"; do
     n=$((n + 1))
     # shellcheck disable=SC2086
     "$sheet" -s 12 --paper "$paper" $options -o "$dir/w$n.pdf" 2>/dev/null

@@ -42,8 +42,8 @@ int crossed_digit(const map_picture& picture) {
     const picture_layout layout = layout_of(picture);
     for (const loop_stroke& loop : layout.loops)
         for (const picture_box& band : line_bands(loop, layout.line_width))
-            for (int m = 0; m < 16; ++m)
-                if (overlaps(band, layout.digits[static_cast<std::size_t>(m)])) return m;
+            for (std::size_t m = 0; m < layout.digits.size(); ++m)
+                if (overlaps(band, layout.digits[m])) return static_cast<int>(m);
     return -1;
 }
 
@@ -52,8 +52,8 @@ int crossed_digit(const map_picture& picture) {
 int crossed_number(map_picture picture) {
     picture.numbers = true;
     const picture_layout layout = layout_of(picture);
-    if (layout.numbers.size() != 16) return 99;
-    for (int m = 0; m < 16; ++m) {
+    if (layout.numbers.size() != static_cast<std::size_t>(picture.map.cells())) return 99;
+    for (int m = 0; m < picture.map.cells(); ++m) {
         const picture_box& number = layout.numbers[static_cast<std::size_t>(m)];
         for (const picture_box& digit : layout.digits)
             if (overlaps(number, digit)) return m;
@@ -332,6 +332,52 @@ int inked_rows_at_bottom(const map_picture& picture, int rows) {
         }
     cairo_surface_destroy(image);
     return inked;
+}
+
+// Maps of every size, seeded: no loop crosses a digit or a number, no
+// hazard mark a digit, each piece of a loop stays in its sub-map, and
+// nothing is drawn below the measured picture.
+TEST(PictureLayout, EverySizeKeepsItsDigitsWhole) {
+    std::uint64_t state = 12;
+    const auto next = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return state >> 11;
+    };
+    for (int vars = fewest_variables; vars <= most_variables && !HasFailure(); ++vars) {
+        for (int k = 0; k < 40; ++k) {
+            boolean_map map;
+            map.vars = vars;
+            for (int m = 0; m < map.cells(); ++m) {
+                const auto roll = next() % 8;
+                if (roll < 3) map.ones |= minterm_bit(m);
+                if (roll == 3) map.dont_cares |= minterm_bit(m);
+            }
+            for (const answer_form form :
+                 {answer_form::minimal, answer_form::pos, answer_form::hazard_free_sop}) {
+                SCOPED_TRACE(map_text(map) + " " + caption_of(form));
+                map_picture picture = picture_of(map, form);
+                picture.layout =
+                    vars <= 4 && k % 2 == 1 ? map_layout::ab_rows : map_layout::cd_rows;
+                ASSERT_EQ(crossed_digit(picture), -1);
+                ASSERT_EQ(crossed_number(picture), -1);
+                mark_hazards(picture, answer_hazards(map, answer_form::minimal));
+                const picture_layout layout = layout_of(picture);
+                ASSERT_EQ(layout.digits.size(), static_cast<std::size_t>(map.cells()));
+                for (const loop_stroke& loop : layout.loops) {
+                    const picture_box& b = loop.box;
+                    const picture_box& in = loop.sub_map;
+                    ASSERT_TRUE(b.x0 > in.x0 - 1 && b.x1 < in.x1 + 1 && b.y0 > in.y0 - 1 &&
+                                b.y1 < in.y1 + 1);
+                }
+                hazard_recorder drawn;
+                draw_picture(drawn, picture);
+                for (const picture_box& line : drawn.lines)
+                    for (const picture_box& digit : layout.digits)
+                        ASSERT_FALSE(overlaps(line, digit));
+                EXPECT_EQ(inked_rows_at_bottom(picture, 6), 0);
+            }
+        }
+    }
 }
 
 // No picture is cut at its foot: a caption broken onto a second line, a

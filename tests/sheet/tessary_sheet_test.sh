@@ -191,6 +191,49 @@ pdftotext -layout -l 1 "$dir/r.pdf" - | grep -q "C'D' *C'D *CD *CD'" ||
   fail "--rows AB: no C'D' C'D CD CD' along the top"
 pdftotext -layout -l 1 "$dir/r.pdf" - | grep -q "^ *A'B' " || fail "--rows AB: no A'B' down the side"
 
+# --- --vars: each map's size drawn from the list by the seed; the same
+# seed the same sheet; every answer on the key; the key says how to make
+# the sheet again; a six-variable map's cells at least 6 mm
+run -s 7 -n 10 --vars 2-6 --answers both --key "$dir/v.tsv" -o "$dir/v.pdf"
+[ "$status" -eq 0 ] || fail "--vars 2-6: status $status: $err"
+sizes=$(cut -f1 "$dir/v.tsv" | tr -d / | awk '{ print length($0) }' | sort -un | tr '\n' ' ')
+for cells in $sizes; do
+  case $cells in 4 | 8 | 16 | 32 | 64) ;; *) fail "--vars 2-6: a map of $cells cells" ;; esac
+done
+[ "$(wc -w <<<"$sizes")" -ge 3 ] || fail "--vars 2-6: maps of $sizes cells only"
+run -s 7 -n 10 --vars 2-6 --answers both -o "$dir/v2.pdf"
+cmp -s "$dir/v.pdf" "$dir/v2.pdf" || fail "--vars 2-6: the same seed gave another sheet"
+pdftotext "$dir/v.pdf" - | tr -d '\342\200\213' | tr -d '\n' >"$dir/v.txt"
+while IFS=$'\t' read -r map shown minimal; do
+  grep -qF "$minimal" "$dir/v.txt" || fail "--vars 2-6: $minimal is not in the key"
+done <"$dir/v.tsv"
+grep -qF -- "--vars 2,3,4,5,6 --key KEY.tsv" "$dir/v.txt" || fail "--vars: not in the command on the key"
+# The cells of a map of six: 8 columns of cells in each of its widest
+# rows of digits, their left edges 6 mm (17 points) apart or more.
+run -s 3 -n 2 --vars 6 -o "$dir/six.pdf" --paper letter
+[ "$status" -eq 0 ] || fail "--vars 6: status $status: $err"
+narrowest=$(pdftotext -f 1 -l 1 -bbox "$dir/six.pdf" - | awk '
+  function attr(name) { match($0, name "=\"[0-9.]+\""); return substr($0, RSTART + length(name) + 2, RLENGTH - length(name) - 3) + 0 }
+  /<word / { w = $0; sub(/.*">/, "", w); sub(/<.*/, "", w)
+             if (w == "0" || w == "1") { y = int(attr("yMin")); xs[y] = xs[y] " " attr("xMin") } }
+  END { least = 1000
+        for (y in xs) { n = split(xs[y], x, " "); if (n < 8) continue
+          for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) { d = x[i] - x[j]; if (d < 0) d = -d
+            if (d > 1 && d < least) least = d } }
+        print int(least) }')
+[ "$narrowest" -ge 17 ] || fail "--vars 6: cells $narrowest points apart, under 6 mm"
+for args in "--vars 2 --terms 3-5" "--vars 2-3 --terms 5-6" "--vars 7" "--vars 1-4" "--vars 4-3" \
+            "--vars 3," "--vars x" "--vars 5 --rows AB"; do
+  # shellcheck disable=SC2086
+  run $args -o "$dir/bad.pdf"
+  [ "$status" -eq 2 ] || fail "$args: status $status, expected 2"
+  [ -e "$dir/bad.pdf" ] && fail "$args: wrote a file"
+done
+run --vars 3 --terms 5-6 -o "$dir/bad.pdf"
+grep -qF "a map of 3 variables never needs more than 4 terms" "$dir/err" || fail "--vars 3 --terms 5-6: $err"
+run -s 4 -n 3 --vars 2,4 --terms 1-2 -o "$dir/q24.xml"
+[ "$status" -eq 0 ] || fail "a quiz of maps of 2 and 4: status $status: $err"
+
 # --- a Moodle quiz: -o FILE.xml, well formed, its pictures embedded, the
 # same bytes for the same seed, in the reader's words; a key beside it
 run -s 31 -n 4 --dont-cares 10 -o "$dir/q.xml" --key "$dir/q.tsv"
