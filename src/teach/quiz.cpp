@@ -35,7 +35,7 @@ std::vector<quiz_option> candidates(const boolean_map& map, cover_kind kind, con
         std::vector<cube> dropped = terms;
         dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(i));
         if (!dropped.empty()) found.push_back({with_terms(dropped), slip::cell_missed});
-        for (int bit = 8; bit >= 1; bit >>= 1) {
+        for (int bit = 1 << (map.vars - 1); bit >= 1; bit >>= 1) {
             if (terms[i].care & bit) {
                 // Made larger by a literal dropped: it takes a cell it must not.
                 std::vector<cube> larger = terms;
@@ -52,7 +52,8 @@ std::vector<quiz_option> candidates(const boolean_map& map, cover_kind kind, con
             }
         }
     }
-    if (kind == cover_kind::sum_of_products)
+    // The greedy procedure is the four-variable map's.
+    if (kind == cover_kind::sum_of_products && map.vars == variable_count)
         found.push_back({reduce_greedy(map).kept_cover(), slip::greedy});
     for (const cube p : primes)
         if (std::find(terms.begin(), terms.end(), p) == terms.end()) {
@@ -61,7 +62,7 @@ std::vector<quiz_option> candidates(const boolean_map& map, cover_kind kind, con
             found.push_back({with_terms(more), slip::redundant});
         }
     for (std::size_t i = 0; i < terms.size(); ++i)
-        for (int bit = 8; bit >= 1; bit >>= 1) {
+        for (int bit = 1 << (map.vars - 1); bit >= 1; bit >>= 1) {
             if (terms[i].care & bit) continue;
             std::vector<cube> split = terms;
             split[i].care = static_cast<std::uint8_t>(split[i].care | bit);
@@ -151,6 +152,17 @@ map_quiz quiz_of(const boolean_map& map, cover_kind kind, std::uint64_t seed) {
         for (const quiz_option& o : slips) {
             if (wrong.size() == 3 || (pass < 3 && wrong.size() > pass)) break;
             if (passes[pass](o.what) && holds(map, kind, o, least) && !taken(o)) wrong.push_back(o);
+        }
+    // A small map may give fewer than three: then a literal of the minimum
+    // turned, which takes cells it must not, as many as are wanted.
+    for (const cube t : e.minimum)
+        for (int bit = 1 << (map.vars - 1); bit >= 1 && wrong.size() < 3; bit >>= 1) {
+            if ((t.care & bit) == 0) continue;
+            std::vector<cube> turned = terms_of(e.minimum);
+            for (cube& u : turned)
+                if (u == t) u.value = static_cast<std::uint8_t>(u.value ^ bit);
+            const quiz_option o{with_terms(turned), slip::wrong_cell};
+            if (holds(map, kind, o, least) && !taken(o)) wrong.push_back(o);
         }
     q.options = wrong;
     q.options.push_back({e.minimum, slip::none});

@@ -4,9 +4,9 @@
 // right or wrong by the brute-force minimiser as the quiz says.
 #include "sheet/worksheet.h"
 
+#include "input/expression.h"
 #include "input/map_text.h"
-#include "support/brute_force.h"
-#include "support/check_engines.h"
+#include "support/sized_brute_force.h"
 
 #include <gtest/gtest.h>
 
@@ -139,10 +139,10 @@ boolean_map map_named(const std::string& name) {
     return map;
 }
 
-// What the brute force says of a map in a form: its primes, the essential
-// ones, and a minimum's cost.
+// What the brute force of the map's size says of a map in a form: its
+// primes, the essential ones, and a minimum's cost.
 struct truth {
-    std::vector<const brute_term*> primes;
+    std::vector<sized_term> primes;
     int essentials = 0, terms = 0, literals = 0;
     std::uint64_t to_cover = 0, other = 0;
 };
@@ -151,43 +151,61 @@ truth truth_of(const boolean_map& map, bool products) {
     truth t;
     t.to_cover = products ? map.zeros() : map.ones;
     t.other = products ? map.ones : map.zeros();
-    t.primes = primes_of(t.to_cover, t.other);
-    for (const brute_term* p : t.primes) {
+    // A prime: a term that takes a cell to cover and no other, and no term
+    // of one literal fewer that does the same.
+    const std::vector<sized_term> terms = sized_terms(map.vars);
+    const auto implicant = [&t](const sized_term& u) { return (u.cells & t.other) == 0; };
+    for (const sized_term& u : terms) {
+        if (!implicant(u) || (u.cells & t.to_cover) == 0) continue;
+        if (std::none_of(terms.begin(), terms.end(), [&](const sized_term& w) {
+                return w.literals == u.literals - 1 && (w.cells & u.cells) == u.cells &&
+                       implicant(w);
+            }))
+            t.primes.push_back(u);
+    }
+    for (const sized_term& p : t.primes) {
         bool essential = false;
-        for (int m = 0; m < 16; ++m) {
-            if (!(t.to_cover >> m & 1) || !(p->cells >> m & 1)) continue;
+        for (int m = 0; m < map.cells(); ++m) {
+            if (!(t.to_cover >> m & 1) || !(p.cells >> m & 1)) continue;
             int over = 0;
-            for (const brute_term* q : t.primes) over += q->cells >> m & 1;
+            for (const sized_term& q : t.primes) over += (q.cells >> m & 1) != 0 ? 1 : 0;
             essential |= over == 1;
         }
         t.essentials += essential ? 1 : 0;
     }
-    const brute_cover minimum = brute_minimum(t.to_cover, t.other, products).front();
-    t.terms = static_cast<int>(minimum.size());
-    t.literals = literals_of(minimum);
+    const sized_minimum least =
+        sized_brute_force(map.vars).minimum(map.ones, map.zeros(), products, false, 1);
+    t.terms = static_cast<int>(least.covers.front().size());
+    for (const sized_term* u : least.covers.front()) t.literals += u->literals;
     return t;
 }
 
-// An option as the cells it covers and its cost as written.
+// An option as the cells where it is 1 and its cost as written.
 struct read_option {
-    std::uint16_t covers;
+    std::uint64_t covers;
     int terms, literals;
 };
 
-read_option read(const std::string& text, bool products) {
+read_option read(const std::string& text, bool products, int vars) {
     int terms = 0, literals = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= 'A' && text[i] <= 'D') ++literals;
+        if (text[i] >= 'A' && text[i] <= 'F') ++literals;
     }
+    parsed_expression e;
+    expression_error error;
+    EXPECT_TRUE(parse_expression(text, e, error, words::fixed, vars)) << text;
     if (products) {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (text[i] == '(') ++terms;
-        if (terms == 0) terms = literals; // bare letters
-        return {static_cast<std::uint16_t>(~product_function_mask(text)), terms, literals};
+        // A sum in parentheses, or a letter standing bare: "A'(C+D')" is two.
+        int depth = 0;
+        for (const char ch : text) {
+            if (depth == 0 && (ch == '(' || (ch >= 'A' && ch <= 'F'))) ++terms;
+            depth += ch == '(' ? 1 : ch == ')' ? -1 : 0;
+        }
+        return {e.value, terms, literals};
     }
     terms = 1;
     for (const char ch : text) terms += ch == '+' ? 1 : 0;
-    return {function_mask(text), terms, literals};
+    return {e.value, terms, literals};
 }
 
 void check_quiz(const std::string& xml, bool products, std::size_t exercises) {
@@ -230,8 +248,10 @@ void check_quiz(const std::string& xml, bool products, std::size_t exercises) {
             int right = 0;
             for (const answer& a : q.answers) {
                 texts.insert(a.text);
-                const read_option o = read(a.text, products);
-                const bool function = (t.to_cover & ~o.covers) == 0 && (o.covers & t.other) == 0;
+                const read_option o = read(a.text, products, map.vars);
+                // A product's terms keep the cells off where it is 0.
+                const std::uint64_t cells = products ? ~o.covers & every_cell(map.vars) : o.covers;
+                const bool function = (t.to_cover & ~cells) == 0 && (cells & t.other) == 0;
                 const bool minimum = function && o.terms == t.terms && o.literals == t.literals;
                 EXPECT_EQ(minimum, a.fraction_text == "100") << a.text;
                 right += a.fraction_text == "100" ? 1 : 0;
@@ -273,11 +293,16 @@ TEST(Quiz, HeldOutQuizzesKeepMoodlesRulesAndAreRight) {
         std::uint64_t seed;
         int count, dont_cares, min_terms, max_terms;
         key_choice answers;
+        std::vector<int> sizes = {variable_count};
     };
     const shape shapes[] = {
-        {9001, 12, 0, 2, 5, key_choice::minimal}, {9002, 8, 25, 1, 3, key_choice::minimal},
-        {9003, 10, 0, 3, 6, key_choice::pos},     {9004, 6, 10, 1, 1, key_choice::pos},
+        {9001, 12, 0, 2, 5, key_choice::minimal},
+        {9002, 8, 25, 1, 3, key_choice::minimal},
+        {9003, 10, 0, 3, 6, key_choice::pos},
+        {9004, 6, 10, 1, 1, key_choice::pos},
         {9005, 5, 50, 2, 4, key_choice::minimal},
+        {9006, 12, 0, 1, 4, key_choice::minimal, {2, 3, 4, 5, 6}},
+        {9007, 10, 10, 2, 2, key_choice::pos, {2, 3, 5, 6}},
     };
     for (const shape& s : shapes) {
         SCOPED_TRACE("seed " + std::to_string(s.seed));
@@ -288,6 +313,7 @@ TEST(Quiz, HeldOutQuizzesKeepMoodlesRulesAndAreRight) {
         o.min_terms = s.min_terms;
         o.max_terms = s.max_terms;
         o.answers = s.answers;
+        o.sizes = s.sizes;
         const std::string xml = quiz_file(o);
         check_quiz(xml, s.answers == key_choice::pos, static_cast<std::size_t>(s.count));
         EXPECT_EQ(quiz_file(o), xml) << "the same options and seed gave other bytes";
