@@ -7,6 +7,7 @@
 #include "input/expression.h"
 #include "input/map_text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tessary {
@@ -56,8 +57,13 @@ GtkWidget* build_function_dialog(const app& a) {
     gtk_misc_set_alignment(GTK_MISC(example), 0, 0.5);
     gtk_widget_set_sensitive(example, FALSE);
     gtk_table_attach(GTK_TABLE(table), example, 1, 2, 1, 2, GTK_FILL, GtkAttachOptions(0), 4, 0);
-    GtkWidget* dont_cares = labelled_entry(table, 2, _("_Don't-cares:"),
-                                           _("Minterm numbers 0 to 15, separated by commas"));
+    // Translators: the tooltip of the don't-cares of a map of other than
+    // four variables, as "Minterm numbers 0 to 31, separated by commas".
+    const std::string numbers =
+        a.vars == variable_count
+            ? _("Minterm numbers 0 to 15, separated by commas")
+            : printed(_("Minterm numbers 0 to %d, separated by commas"), (1 << a.vars) - 1);
+    GtkWidget* dont_cares = labelled_entry(table, 2, _("_Don't-cares:"), numbers.c_str());
     GtkWidget* message = gtk_label_new("");
     gtk_label_set_line_wrap(GTK_LABEL(message), TRUE);
     gtk_misc_set_alignment(GTK_MISC(message), 0, 0.5);
@@ -75,7 +81,11 @@ bool apply_function_dialog(app& a, GtkWidget* dialog) {
     parsed_expression expr;
     expression_error bad;
     const char* text = gtk_entry_get_text(GTK_ENTRY(part(dialog, "expression")));
-    if (!parse_expression(text, expr, bad)) {
+    // The map grows to the last variable the function names, never shrinks:
+    // read on the largest map first, then at the size it takes.
+    const bool read = parse_expression(text, expr, bad, words::reader, most_variables);
+    const int vars = std::max(a.vars, expr.named);
+    if (!read || !parse_expression(text, expr, bad, words::reader, vars)) {
         // Translators: what is wrong with the typed function, as "Function:
         // column 3: unknown variable 'E' (the map has A, B, C and D)".
         show_message(dialog, printed(_("Function: %s"), describe(bad).c_str()));
@@ -86,11 +96,11 @@ bool apply_function_dialog(app& a, GtkWidget* dialog) {
     const char* list = gtk_entry_get_text(GTK_ENTRY(part(dialog, "dont-cares")));
     // Translators: the field named at the start of a message on it, as
     // "Don't-cares: column 4: minterm 16 is out of range (0 to 15)".
-    if (!parse_minterm_list(list, _("Don't-cares"), dont_cares, error)) {
+    if (!parse_minterm_list(list, _("Don't-cares"), dont_cares, error, vars)) {
         show_message(dialog, error);
         return false;
     }
-    show_map(a, {static_cast<minterm_set>(expr.value & ~dont_cares), dont_cares});
+    show_map(a, {static_cast<minterm_set>(expr.value & ~dont_cares), dont_cares, vars});
     return true;
 }
 

@@ -94,11 +94,6 @@ GtkFileFilter* truth_table_filter() {
 bool open_truth_table(app& a, const std::string& path, std::string& error) {
     std::vector<boolean_map> maps;
     if (!read_maps_file(path.c_str(), maps, error)) return false;
-    if (maps.front().vars != variable_count) {
-        error = printed(_("%s: a table of %d inputs; the window's map has 4"),
-                        name_of(path.c_str()).c_str(), maps.front().vars);
-        return false;
-    }
     const std::size_t output = maps.size() > 1 ? choose_output(a, maps.size()) : 0;
     if (output >= maps.size()) return true; // the choice was cancelled: nothing changes
     show_map(a, maps[output]);

@@ -57,6 +57,23 @@ GtkItemFactoryEntry menu_entries[] = {
      reinterpret_cast<GtkItemFactoryCallback>(on_view_practice), 0, nullptr, nullptr},
     {const_cast<gchar*>("/View/sep"), nullptr, nullptr, 0, const_cast<gchar*>("<Separator>"),
      nullptr},
+    {const_cast<gchar*>(N_("/View/_Variables")), nullptr, nullptr, 0,
+     const_cast<gchar*>("<Branch>"), nullptr},
+    {const_cast<gchar*>("/View/Variables/_2"), nullptr,
+     reinterpret_cast<GtkItemFactoryCallback>(on_view_variables), 2,
+     const_cast<gchar*>("<RadioItem>"), nullptr},
+    {const_cast<gchar*>("/View/Variables/_3"), nullptr,
+     reinterpret_cast<GtkItemFactoryCallback>(on_view_variables), 3,
+     const_cast<gchar*>("/View/Variables/2"), nullptr},
+    {const_cast<gchar*>("/View/Variables/_4"), nullptr,
+     reinterpret_cast<GtkItemFactoryCallback>(on_view_variables), 4,
+     const_cast<gchar*>("/View/Variables/2"), nullptr},
+    {const_cast<gchar*>("/View/Variables/_5"), nullptr,
+     reinterpret_cast<GtkItemFactoryCallback>(on_view_variables), 5,
+     const_cast<gchar*>("/View/Variables/2"), nullptr},
+    {const_cast<gchar*>("/View/Variables/_6"), nullptr,
+     reinterpret_cast<GtkItemFactoryCallback>(on_view_variables), 6,
+     const_cast<gchar*>("/View/Variables/2"), nullptr},
     {const_cast<gchar*>(N_("/View/Minterm _numbers")), nullptr,
      reinterpret_cast<GtkItemFactoryCallback>(on_view_numbers), 0,
      const_cast<gchar*>("<CheckItem>"), nullptr},
@@ -104,6 +121,13 @@ GtkWidget* build_menu_bar(app& a) {
                            g_object_unref);
     gtk_item_factory_set_translate_func(factory, translate_path, nullptr, nullptr);
     gtk_item_factory_create_items(factory, G_N_ELEMENTS(menu_entries), menu_entries, &a);
+    for (int vars = fewest_variables; vars <= most_variables; ++vars) {
+        const std::string path = "/View/Variables/" + std::to_string(vars);
+        a.main.variables[vars - fewest_variables] =
+            gtk_item_factory_get_widget(factory, path.c_str());
+    }
+    gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(a.main.variables[a.vars - fewest_variables]),
+                                   TRUE);
     return gtk_item_factory_get_widget(factory, "<main>");
 }
 
@@ -115,8 +139,8 @@ void on_about(gpointer data, guint, GtkWidget*) {
     gtk_window_set_position(GTK_WINDOW(about), GTK_WIN_POS_CENTER_ON_PARENT);
     gtk_about_dialog_set_name(about, "Tessary");
     gtk_about_dialog_set_version(about, TESSARY_VERSION);
-    gtk_about_dialog_set_comments(about,
-                                  _("Simplifies four-variable Karnaugh maps to sums of products"));
+    gtk_about_dialog_set_comments(
+        about, _("Simplifies Karnaugh maps of two to six variables to sums of products"));
     gtk_about_dialog_set_copyright(about, _("Copyright \xc2\xa9 2026 Tessary maintainers"));
     // Translators: your names and addresses, one a line, for the About
     // dialog's credits.

@@ -35,10 +35,10 @@ std::string group_name(const practice_state& round, cube group) {
 // and the selection.
 void describe_area(const app& a) {
     const practice_state& round = a.practice.round;
-    describe_picture(
-        a.practice.area, C_("accessible name", "Map"),
-        cursor_description(round.cursor, value_at(a.shown.map, round.cursor), round.selected) +
-            "\n" + picture_description(practice_picture(a)));
+    describe_picture(a.practice.area, C_("accessible name", "Map"),
+                     cursor_description(round.cursor, value_at(a.shown.map, round.cursor),
+                                        round.selected, round.map.vars) +
+                         "\n" + picture_description(practice_picture(a)));
 }
 
 // After Check, the loops that take a wrong cell in red with those cells
@@ -121,20 +121,24 @@ void start_round(app& a) {
 }
 
 // The rectangle of the grid between two cells, as the pointer dragged it.
-minterm_set rectangle_between(int from, int to) {
-    const cell_place p = place_of(from), q = place_of(to);
+minterm_set rectangle_between(int vars, int from, int to) {
+    const map_shape s = shape_of(vars);
+    const grid_place p = place_in(s, from), q = place_in(s, to);
     minterm_set cells = 0;
     for (int row = std::min(p.row, q.row); row <= std::max(p.row, q.row); ++row)
         for (int col = std::min(p.col, q.col); col <= std::max(p.col, q.col); ++col)
-            cells |= minterm_bit(minterm_at(row, col));
+            cells |= minterm_bit(minterm_in(s, row, col));
     return static_cast<minterm_set>(cells);
 }
 
+// The keyboard's cell moves over the whole grid, from sub-map to sub-map,
+// round from one edge to the other.
 void move_cursor(app& a, int rows, int cols) {
     practice_state& round = a.practice.round;
-    const cell_place at = place_of(round.cursor);
-    round.cursor =
-        minterm_at((at.row + rows + map_side) % map_side, (at.col + cols + map_side) % map_side);
+    const map_shape s = shape_of(round.map.vars);
+    const grid_place at = place_in(s, round.cursor);
+    round.cursor = minterm_in(s, (at.row + rows + s.rows()) % s.rows(),
+                              (at.col + cols + s.columns()) % s.columns());
     redraw_area(a);
 }
 
@@ -190,8 +194,8 @@ gboolean on_practice_area_motion(GtkWidget*, GdkEventMotion* event, gpointer dat
     const int cell = cell_at(a, event->x, event->y);
     if (cell < 0 || (cell == drag.anchor && !drag.moved)) return TRUE;
     drag.moved = true;
-    a.practice.round.selected =
-        static_cast<minterm_set>(drag.before | rectangle_between(drag.anchor, cell));
+    a.practice.round.selected = static_cast<minterm_set>(
+        drag.before | rectangle_between(a.practice.round.map.vars, drag.anchor, cell));
     a.practice.round.cursor = cell;
     redraw_area(a);
     return TRUE;
@@ -430,15 +434,16 @@ map_picture practice_picture(const app& a) {
 boolean_map fresh_exercise(const boolean_map& now, cover_kind kind, std::uint32_t seed) {
     std::vector<boolean_map> maps;
     for (std::uint64_t s = seed;; ++s)
-        if (draw_exercises({s, 1, 0, 2, 5, kind}, maps) && maps.front() != now) return maps.front();
+        if (draw_exercises({s, 1, 0, 2, 5, kind, {now.vars}}, maps) && maps.front() != now)
+            return maps.front();
 }
 
 void add_practice_group(app& a) {
     practice_state& round = a.practice.round;
     cube group;
-    const selection_fault fault = group_of_cells(round.selected, group);
+    const selection_fault fault = group_of_cells(round.selected, group, round.map.vars);
     if (fault != selection_fault::none) {
-        tell(a.practice, selection_refusal(fault, round.selected));
+        tell(a.practice, selection_refusal(fault, round.selected, round.map.vars));
         return;
     }
     round.groups.push_back(group);

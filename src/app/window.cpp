@@ -1,7 +1,8 @@
-// The main window: the map of 4-by-4 cell buttons with its headers, the Show
-// and Reset buttons, and the two read-only key fields. A click only cycles a
-// cell's value (kept in the app, shown on its button); Show hands the values
-// to the minimiser.
+// The main window: the map of cell buttons with its headers (4 by 4 on four
+// variables; on five and six, each sub-map with its title and headers), the
+// Show and Reset buttons, and the two read-only key fields. A click only
+// cycles a cell's value (kept in the app, shown on its button); Show hands
+// the values to the minimiser.
 #include "window.h"
 
 #include "key_fields.h"
@@ -44,20 +45,77 @@ GtkWidget* corner_button(const app& a) {
     return button;
 }
 
-// The cell of row `row` and column `col` sits under the headers, one place
-// right of and below its indices; its tooltip is its minterm number.
-void add_cell_button(app& a, int row, int col) {
+// Where the parts of the map table go: each sub-map is a block of a column
+// of row headers and a row of column headers (under its title, on five and
+// six variables) round its cells; blocks side by side and two by two, with
+// a gap between them.
+struct table_plan {
+    map_shape shape;
+    int title_rows; // 1 above each block where there are sub-maps
+    constexpr int block_columns() const { return 1 + shape.sub_columns(); }
+    constexpr int block_rows() const { return title_rows + 1 + shape.sub_rows(); }
+    // The table's place of a cell of the whole grid.
+    guint cell_left(int col) const {
+        return static_cast<guint>(col / shape.sub_columns() * block_columns() + 1 +
+                                  col % shape.sub_columns());
+    }
+    guint cell_top(int row) const {
+        return static_cast<guint>(row / shape.sub_rows() * block_rows() + title_rows + 1 +
+                                  row % shape.sub_rows());
+    }
+};
+
+constexpr table_plan plan_of(int vars) {
+    const map_shape s = shape_of(vars);
+    return {s, s.map_vars > 0 ? 1 : 0};
+}
+
+// The cell of row `row` and column `col` of the whole grid; its tooltip is
+// its minterm number (and, beside the four-variable map, its term).
+void add_cell_button(app& a, const table_plan& plan, int row, int col) {
     GtkWidget* button = gtk_button_new_with_label("0");
-    a.main.cells[row][col] = button;
+    a.main.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = button;
     g_signal_connect(button, "clicked", G_CALLBACK(on_cell_clicked), &a);
-    const auto left = static_cast<guint>(col + 1), top = static_cast<guint>(row + 1);
+    const guint left = plan.cell_left(col), top = plan.cell_top(row);
     gtk_table_attach_defaults(GTK_TABLE(a.main.map_table), button, left, left + 1, top, top + 1);
-    const std::string tooltip = std::to_string(minterm_at(row, col));
+    const int m = minterm_in(plan.shape, row, col);
+    std::string tooltip = std::to_string(m);
+    if (a.vars != variable_count) tooltip += ": " + minterm_text(m, a.vars);
     gtk_tooltips_set_tip(a.main.tooltips, button, tooltip.c_str(), nullptr);
     // The name stays the label ("0", "1", "X"); the description places it.
     atk_object_set_description(gtk_widget_get_accessible(button),
-                               cell_description(minterm_at(row, col)).c_str());
+                               cell_description(m, a.vars).c_str());
     gtk_widget_set_size_request(button, cell_size, cell_size);
+}
+
+// The headings of a sub-map's columns on one line and of its rows one
+// under another, spaced to stand over and beside cells of 27 pixels, as
+// "A'B'  A'B  AB   AB'" and "C'D'\n\nC'D\n\nCD\n\nCD'" on four variables.
+std::string column_headings(const map_shape& s) {
+    std::string text;
+    for (int k = 0; k < s.sub_columns(); ++k) {
+        const std::string heading = column_heading(s, k);
+        if (k > 0) text += heading.size() <= 2 && s.top_vars == 2 ? "   " : "  ";
+        if (k > 0 && s.top_vars == 1) text += "   ";
+        text += heading;
+    }
+    return text;
+}
+
+std::string row_headings(const map_shape& s) {
+    std::string text;
+    for (int k = 0; k < s.sub_rows(); ++k) text += (k > 0 ? "\n\n" : "") + row_heading(s, k);
+    return text;
+}
+
+// The corner of a map of other than four variables: the letters along the
+// top over those down the side.
+GtkWidget* letters_corner(const map_shape& s) {
+    std::string top, side;
+    for (int v = 0; v < s.top_vars; ++v) top += static_cast<char>('A' + s.map_vars + v);
+    for (int v = 0; v < s.side_vars; ++v)
+        side += static_cast<char>('A' + s.map_vars + s.top_vars + v);
+    return header_button(("  " + top + "\n" + side + "  ").c_str());
 }
 
 GtkWidget* key_field() {
@@ -94,13 +152,16 @@ void build_main_window(app& a) {
 
     attach_row(outer, build_menu_bar(a), 0);
     attach_row(outer, gtk_hseparator_new(), 1);
-    attach_row_natural(outer, build_map_table(a), 2, 10, 10);
+    a.main.map_holder = gtk_hbox_new(FALSE, 0);
+    gtk_container_add(GTK_CONTAINER(a.main.map_holder), build_map_table(a));
+    attach_row_natural(outer, a.main.map_holder, 2, 10, 10);
     attach_row_natural(outer, build_button_box(a), 3, 0, 1);
     attach_row(outer, gtk_hseparator_new(), 4);
     attach_row_natural(outer, build_key_table(a), 5, 5, 7);
 
     gtk_widget_show_all(a.main.window);
     gtk_widget_hide(a.main.key_more);
+    gtk_widget_hide(a.main.key_note);
     gchar* icon = g_build_filename(a.pixmap_dir.c_str(), "kmap.png", nullptr);
     // A missing icon leaves the window without one. The error is taken and
     // dropped: without an error location GTK would print a warning.
@@ -114,25 +175,75 @@ void build_main_window(app& a) {
 
 // A table lists its children last attached first, and a screen reader
 // takes them in that order: the cells are attached from the last, then the
-// headers and the corner, so that it reads the corner, the headers and the
-// cells row by row as drawn. Tab takes the cells in the same order.
+// headers, the corners and the titles, so that it reads each sub-map's
+// title, corner and headers and then the cells row by row as drawn. Tab
+// takes the cells in the same order.
 GtkWidget* build_map_table(app& a) {
-    a.main.map_table = gtk_table_new(5, 5, FALSE);
-    for (int row = 3; row >= 0; --row) {
-        for (int col = 3; col >= 0; --col) add_cell_button(a, row, col);
+    const table_plan plan = plan_of(a.vars);
+    const map_shape& s = plan.shape;
+    a.main.map_table =
+        gtk_table_new(static_cast<guint>(s.maps_down * plan.block_rows()),
+                      static_cast<guint>(s.maps_across * plan.block_columns()), FALSE);
+    a.main.cells.assign(static_cast<std::size_t>(s.rows()),
+                        std::vector<GtkWidget*>(static_cast<std::size_t>(s.columns())));
+    for (int row = s.rows() - 1; row >= 0; --row)
+        for (int col = s.columns() - 1; col >= 0; --col) add_cell_button(a, plan, row, col);
+    GtkTable* table = GTK_TABLE(a.main.map_table);
+    for (int map = s.maps_down * s.maps_across - 1; map >= 0; --map) {
+        const int map_row = map / s.maps_across, map_col = map % s.maps_across;
+        const guint left = plan.cell_left(map_col * s.sub_columns()) - 1;
+        const guint top = plan.cell_top(map_row * s.sub_rows()) - 1;
+        const auto across = static_cast<guint>(s.sub_columns()),
+                   down = static_cast<guint>(s.sub_rows());
+        const bool four = a.vars == variable_count;
+        gtk_table_attach_defaults(
+            table, header_button(four ? "C'D'\n\nC'D\n\nCD\n\nCD'" : row_headings(s).c_str()), left,
+            left + 1, top + 1, top + 1 + down);
+        gtk_table_attach_defaults(
+            table, header_button(four ? "A'B'  A'B  AB   AB'" : column_headings(s).c_str()),
+            left + 1, left + 1 + across, top, top + 1);
+        gtk_table_attach_defaults(table, four ? corner_button(a) : letters_corner(s), left,
+                                  left + 1, top, top + 1);
+        if (plan.title_rows == 0) continue;
+        GtkWidget* title = gtk_label_new(nullptr);
+        gchar* markup =
+            g_markup_printf_escaped("<b>%s</b>", sub_map_title(s, map_row, map_col).c_str());
+        gtk_label_set_markup(GTK_LABEL(title), markup);
+        g_free(markup);
+        gtk_table_attach(table, title, left + 1, left + 1 + across, top - 1, top, GTK_FILL,
+                         GtkAttachOptions(0), 0, 2);
+        // A gap after each block but the last of its row and column.
+        if (map_col + 1 < s.maps_across) gtk_table_set_col_spacing(table, left + across, 14);
+        if (map_row + 1 < s.maps_down) gtk_table_set_row_spacing(table, top + down, 10);
     }
-    gtk_table_attach_defaults(GTK_TABLE(a.main.map_table),
-                              header_button("C'D'\n\nC'D\n\nCD\n\nCD'"), 0, 1, 1, 5);
-    gtk_table_attach_defaults(GTK_TABLE(a.main.map_table), header_button("A'B'  A'B  AB   AB'"), 1,
-                              5, 0, 1);
-    gtk_table_attach_defaults(GTK_TABLE(a.main.map_table), corner_button(a), 0, 1, 0, 1);
     GList* chain = nullptr;
-    for (int row = 3; row >= 0; --row) {
-        for (int col = 3; col >= 0; --col) chain = g_list_prepend(chain, a.main.cells[row][col]);
-    }
+    for (int row = s.rows() - 1; row >= 0; --row)
+        for (int col = s.columns() - 1; col >= 0; --col)
+            chain = g_list_prepend(
+                chain, a.main.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
     gtk_container_set_focus_chain(GTK_CONTAINER(a.main.map_table), chain);
     g_list_free(chain);
     return a.main.map_table;
+}
+
+void resize_map(app& a, int vars) {
+    a.vars = vars;
+    a.cells = grid_cells(boolean_map{0, 0, vars});
+    gtk_widget_destroy(a.main.map_table);
+    gtk_container_add(GTK_CONTAINER(a.main.map_holder), build_map_table(a));
+    gtk_widget_show_all(a.main.map_table);
+    GtkWidget* item = a.main.variables[vars - fewest_variables];
+    if (item != nullptr && !gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item)))
+        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), TRUE);
+}
+
+void on_view_variables(gpointer data, guint vars, GtkWidget* item) {
+    app& a = app_of(data);
+    if (!gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item)) ||
+        static_cast<int>(vars) == a.vars)
+        return;
+    resize_map(a, static_cast<int>(vars));
+    show_map(a, boolean_map{0, 0, a.vars}, false);
 }
 
 GtkWidget* build_button_box(app& a) {
@@ -167,7 +278,7 @@ void name_by(GtkWidget* label, GtkWidget* field) {
 } // namespace
 
 GtkWidget* build_key_table(app& a) {
-    GtkWidget* table = gtk_table_new(2, 2, FALSE);
+    GtkWidget* table = gtk_table_new(3, 2, FALSE);
     GtkWidget* label = gtk_label_new(C_("answer", "KEY :"));
     attach_key_child(table, label, 0, 0, 2);
     a.main.key = key_field();
@@ -176,22 +287,33 @@ GtkWidget* build_key_table(app& a) {
     attach_key_child(table, a.main.key_more, 1, 1, 2);
     name_by(label, a.main.key);
     name_by(label, a.main.key_more);
+    a.main.key_note = gtk_label_new(nullptr);
+    gtk_misc_set_alignment(GTK_MISC(a.main.key_note), 0, 0.5);
+    gtk_table_attach(GTK_TABLE(table), a.main.key_note, 1, 2, 2, 3, GTK_FILL, GtkAttachOptions(0),
+                     0, 2);
     return table;
 }
 
 namespace {
 
-// The place of a cell's button, by 4 * row + col; -1 for another widget.
+// The button of a place of the grid, by row * columns + col.
+GtkWidget* cell_button(const app& a, int cell) {
+    const auto columns = static_cast<int>(a.main.cells.front().size());
+    return a.main
+        .cells[static_cast<std::size_t>(cell / columns)][static_cast<std::size_t>(cell % columns)];
+}
+
+// The place of a cell's button; -1 for another widget.
 int cell_of(const app& a, const GtkWidget* button) {
-    for (int cell = 0; cell < 16; ++cell)
-        if (a.main.cells[cell / 4][cell % 4] == button) return cell;
+    for (int cell = 0; cell < static_cast<int>(a.cells.size()); ++cell)
+        if (cell_button(a, cell) == button) return cell;
     return -1;
 }
 
 // Writes the cell's value on its button.
 void label_cell(const app& a, int cell) {
     const char value[2] = {a.cells[static_cast<std::size_t>(cell)], '\0'};
-    gtk_button_set_label(GTK_BUTTON(a.main.cells[cell / 4][cell % 4]), value);
+    gtk_button_set_label(GTK_BUTTON(cell_button(a, cell)), value);
 }
 
 } // namespace
@@ -213,11 +335,12 @@ void on_cell_clicked(GtkButton* button, gpointer data) {
 
 void on_show_clicked(GtkButton*, gpointer data) {
     app& a = app_of(data);
-    show_map(a, map_from_cells(a.cells));
+    show_map(a, map_from_grid(a.cells, a.vars));
 }
 
 void on_reset_clicked(GtkButton*, gpointer data) {
-    show_map(app_of(data), {}, false);
+    app& a = app_of(data);
+    show_map(a, boolean_map{0, 0, a.vars}, false);
 }
 
 void show_map(app& a, const boolean_map& map, bool with_key) {
@@ -230,9 +353,19 @@ void show_map(app& a, const boolean_map& map, bool with_key) {
         shown.hazards[i] = answer_hazards(map, shown.forms[i]);
         shown.notes[i] = form_note(map, shown.forms[i]);
     }
-    a.cells = cells_of(map);
-    for (int cell = 0; cell < 16; ++cell) label_cell(a, cell);
+    if (map.vars != a.vars) resize_map(a, map.vars);
+    a.cells = grid_cells(map);
+    for (int cell = 0; cell < static_cast<int>(a.cells.size()); ++cell) label_cell(a, cell);
     display_key(a, split_key(with_key ? answer_text(map, answer_form::shown) : ""));
+    // Beside a map of other than four variables, the window says that its
+    // answer is a minimum, not the greedy procedure's.
+    if (with_key && map.vars != variable_count) {
+        gtk_label_set_text(GTK_LABEL(a.main.key_note),
+                           _("A minimal sum: the greedy procedure is the four-variable map's"));
+        gtk_widget_show(a.main.key_note);
+    } else {
+        gtk_widget_hide(a.main.key_note);
+    }
     update_companion(a);
 }
 

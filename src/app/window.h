@@ -42,10 +42,15 @@ namespace tessary {
 struct main_widgets {
     GtkWidget* window = nullptr;
     GtkTooltips* tooltips = nullptr;
+    GtkWidget* map_holder = nullptr; // holds the map table, made anew for each size
     GtkWidget* map_table = nullptr;
-    GtkWidget* cells[4][4] = {};   // [row][col], as the minimiser's grid
+    // [row][col] of the whole grid (map_shape.h), 4 by 4 on four variables
+    // as the minimiser's grid.
+    std::vector<std::vector<GtkWidget*>> cells;
     GtkWidget* key = nullptr;      // first line of the answer
     GtkWidget* key_more = nullptr; // rest of a long answer; hidden unless needed
+    GtkWidget* key_note = nullptr; // what the answer is, on other sizes than four
+    GtkWidget* variables[5] = {};  // View > Variables, 2 to 6
 };
 
 // The map as the last Show, Enter function or Reset left it, with its
@@ -150,9 +155,11 @@ struct app {
     main_widgets main;
     // Where rc.png (the map's corner) and kmap.png (the window icon) are read.
     std::string pixmap_dir = TESSARY_PIXMAP_DIR;
-    // What each cell reads, by 4 * row + col, as the clicks left it: Show
-    // reads the map from here; the buttons' labels only show it.
-    cell_values cells = cells_of(boolean_map{});
+    // The map's number of variables, 2 to 6 (View > Variables).
+    int vars = variable_count;
+    // What each cell reads, row by row over the whole grid, as the clicks
+    // left it: Show reads the map from here; the buttons' labels only show it.
+    std::string cells = grid_cells(boolean_map{});
     shown_state shown;
     companion_window companion;
     groups_tool groups;
@@ -173,6 +180,11 @@ void show_map(app& a, const boolean_map& map, bool with_key = true);
 
 // Builds the main window on `a`, which must outlive it.
 void build_main_window(app& a);
+// The map becomes one of `vars` variables, its cells those of `map` (of
+// that size), the grid rebuilt and View > Variables set to match.
+void resize_map(app& a, int vars);
+// View > Variables: a new size clears the map and the answer, as Reset.
+void on_view_variables(gpointer data, guint vars, GtkWidget* item);
 GtkWidget* build_map_table(app& a);
 GtkWidget* build_button_box(app& a);
 GtkWidget* build_key_table(app& a);

@@ -33,6 +33,29 @@ cell_values cells_of(const boolean_map& map) {
     return cells;
 }
 
+std::string grid_cells(const boolean_map& map) {
+    const map_shape shape = shape_of(map.vars);
+    std::string cells;
+    for (int row = 0; row < shape.rows(); ++row)
+        for (int col = 0; col < shape.columns(); ++col)
+            cells += value_at(map, minterm_in(shape, row, col));
+    return cells;
+}
+
+boolean_map map_from_grid(std::string_view cells, int vars) {
+    const map_shape shape = shape_of(vars);
+    boolean_map map;
+    map.vars = vars;
+    for (int place = 0; place < shape.cells() && place < static_cast<int>(cells.size()); ++place) {
+        const char cell = cells[static_cast<std::size_t>(place)];
+        const minterm_set bit =
+            minterm_bit(minterm_in(shape, place / shape.columns(), place % shape.columns()));
+        if (cell == '1') map.ones |= bit;
+        if (cell == 'X' || cell == 'x') map.dont_cares |= bit;
+    }
+    return map;
+}
+
 std::string map_text(const boolean_map& map) {
     const map_shape shape = shape_of(map.vars);
     std::string text;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tessary {
 
@@ -97,6 +98,12 @@ cell_values cells_of(const boolean_map& map);
 
 // '0', '1' or 'X' for a minterm.
 char value_at(const boolean_map& map, int minterm);
+
+// The cells of a map of any size as its whole grid (map_shape.h) holds
+// them, row by row, each '0', '1' or 'X'; and the map of such cells, of
+// `vars` variables (a cell neither '1' nor 'X', x too, is a 0-cell).
+std::string grid_cells(const boolean_map& map);
+boolean_map map_from_grid(std::string_view cells, int vars);
 
 // The map as tessary-key reads it, the rows of its whole grid (map_shape.h)
 // separated by '/': "0110/0110/0000/0000" on four variables, "0111/1111" on

@@ -26,7 +26,7 @@ chart_drawing chart_picture(const prime_chart& c, std::size_t done) {
     for (std::size_t p = 0; p < c.primes.size(); ++p)
         d.rows.push_back({prime_name(static_cast<int>(p)), group_text(c.primes[p], c.kind),
                           c.cells[p], row_state(c, state, static_cast<int>(p))});
-    for (int cell = 0; cell < cell_count; ++cell) {
+    for (int cell = 0; cell < most_cells; ++cell) {
         if ((c.to_cover & minterm_bit(cell)) == 0) continue;
         d.columns.push_back(cell);
         d.column_states.push_back(column_state(state, cell));

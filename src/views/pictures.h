@@ -60,17 +60,18 @@ map_picture key_picture(const boolean_map& map, key_choice choice);
 // Practice's words, in the reader's language:
 // why the selected cells are not a group ("Not a group: 3 cells are
 // selected, and a group has 1, 2, 4, 8 or 16.");
-std::string selection_refusal(selection_fault fault, minterm_set cells);
+std::string selection_refusal(selection_fault fault, minterm_set cells, int vars = variable_count);
 // the caption under a checked map, for the cells ringed in red (a loop
 // takes them and must not) and with a broken line (no loop takes them);
 // empty when none is ringed;
 std::string ring_caption(cover_kind kind, bool wrong_ringed, bool missed_ringed);
 // what a screen reader says of the map: the cursor's cell, its value and
 // the selection ("Cursor on cell 5 (A'BC'D), 1; selected: 4 5.");
-std::string cursor_description(int cursor, char value, minterm_set selected);
+std::string cursor_description(int cursor, char value, minterm_set selected,
+                               int vars = variable_count);
 // what a screen reader says of a cell of the map: its minterm, row and
 // column ("minterm 4: row C'D', column A'B");
-std::string cell_description(int minterm);
+std::string cell_description(int minterm, int vars = variable_count);
 // and of a picture: each loop's term and cells ("Loop 1: A'B'C', cells 0,
 // 1"), or that it has none;
 std::string loops_description(const map_picture& picture);

@@ -5,11 +5,20 @@
 
 namespace tessary {
 
-std::string selection_refusal(selection_fault fault, minterm_set cells) {
-    const int n = std::popcount(static_cast<unsigned>(cells));
+std::string selection_refusal(selection_fault fault, minterm_set cells, int vars) {
+    const int n = std::popcount(cells);
     switch (fault) {
     case selection_fault::empty: return _("Not a group: no cell is selected.");
     case selection_fault::size:
+        if (vars != variable_count)
+            // Translators: %2$d is the map's number of cells, as "Not a group:
+            // 3 cells are selected, and a group has 1, 2, 4, ... up to 32 cells."
+            return printed(
+                P_("Not a group: %d cell is selected, and a group has 1, 2, 4, ... up to %d cells.",
+                   "Not a group: %d cells are selected, and a group has 1, 2, 4, ... up to %d "
+                   "cells.",
+                   static_cast<unsigned long>(n)),
+                n, 1 << vars);
         return printed(P_("Not a group: %d cell is selected, and a group has 1, 2, 4, 8 or 16.",
                           "Not a group: %d cells are selected, and a group has 1, 2, 4, 8 or 16.",
                           static_cast<unsigned long>(n)),
@@ -52,8 +61,8 @@ std::string cells_text(minterm_set cells) {
 
 } // namespace
 
-std::string cursor_description(int cursor, char value, minterm_set selected) {
-    const std::string cell = minterm_text(cursor);
+std::string cursor_description(int cursor, char value, minterm_set selected, int vars) {
+    const std::string cell = minterm_text(cursor, vars);
     if (selected == 0)
         // Translators: read out by a screen reader, as "Cursor on cell 5
         // (A'BC'D), 1; no cell selected".
@@ -65,7 +74,22 @@ std::string cursor_description(int cursor, char value, minterm_set selected) {
                    cells_text(selected).c_str());
 }
 
-std::string cell_description(int minterm) {
+std::string cell_description(int minterm, int vars) {
+    if (vars != variable_count) {
+        // Its sub-map's title, and the row and column within that sub-map.
+        const map_shape s = shape_of(vars);
+        const grid_place at = place_in(s, minterm);
+        const std::string row = row_heading(s, at.row % s.sub_rows());
+        const std::string column = column_heading(s, at.col % s.sub_columns());
+        if (s.map_vars == 0)
+            return printed(_("minterm %d: row %s, column %s"), minterm, row.c_str(),
+                           column.c_str());
+        const std::string map = sub_map_title(s, at.row / s.sub_rows(), at.col / s.sub_columns());
+        // Translators: a cell of a map of five or six variables as a screen
+        // reader names it, as "minterm 20: map A, row D'E', column B'C".
+        return printed(_("minterm %d: map %s, row %s, column %s"), minterm, map.c_str(),
+                       row.c_str(), column.c_str());
+    }
     const auto m = static_cast<std::uint8_t>(minterm);
     const std::string row = product_text({0x3, static_cast<std::uint8_t>(m & 0x3)});
     const std::string column = product_text({0xC, static_cast<std::uint8_t>(m & 0xC)});

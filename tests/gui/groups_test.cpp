@@ -42,8 +42,8 @@ TEST_F(MainWindow, EnterFunctionFillsTheMapOrSaysWhatIsWrong) {
     const function_case cases[] = {
         {"a sum", "A'B + CD'", "", true, "0100/0100/0100/1111", "A'B+CD'", ""},
         {"with don't-cares", "AB", "8, 9", true, "001X/001X/0010/0010", "AB", ""},
-        {"unknown variable", "AE", "", false, "1111/1111/1111/1111", "1",
-         "Function: column 2: variable 'E' is beyond the map (a map of 4 variables has A to D)"},
+        {"unknown variable", "AG", "", false, "1111/1111/1111/1111", "1",
+         "Function: column 2: unknown variable 'G' (a map of 6 variables has A to F)"},
         {"unbalanced", "(A+B", "", false, "1111/1111/1111/1111", "1",
          "Function: column 1: '(' is not closed"},
         {"bad don't-cares", "A", "3,16", false, "1111/1111/1111/1111", "1",
@@ -517,6 +517,32 @@ TEST_F(MainWindow, SavePictureAsksAboutTheFileItWillWrite) {
     EXPECT_EQ(contents(dir + "/x.pla"), "pla");
     EXPECT_NE(contents(dir + "/x.pla.png"), "(none)");
     std::system(("rm -rf " + dir).c_str());
+}
+
+// Enter function grows the map to the last variable named, never shrinks it.
+TEST_F(MainWindow, EnterFunctionGrowsTheMap) {
+    struct grow_case {
+        const char* expression;
+        int vars_before, vars_after;
+        const char* key;
+    };
+    for (const grow_case& c :
+         {grow_case{"AE", 4, 5, "AE"}, grow_case{"A'B", 5, 5, "A'B"}, grow_case{"F", 3, 6, "F"},
+          grow_case{"B", 2, 2, "B"}, grow_case{"C", 2, 3, "C"}}) {
+        SCOPED_TRACE(c.expression);
+        gtk_check_menu_item_set_active(
+            GTK_CHECK_MENU_ITEM(the_app.main.variables[c.vars_before - fewest_variables]), TRUE);
+        drain_events();
+        GtkWidget* dialog = build_function_dialog(the_app);
+        gtk_entry_set_text(GTK_ENTRY(entry_of(dialog, "expression")), c.expression);
+        EXPECT_TRUE(apply_function_dialog(the_app, dialog));
+        gtk_widget_destroy(dialog);
+        EXPECT_EQ(the_app.vars, c.vars_after);
+        EXPECT_EQ(the_app.shown.map.vars, c.vars_after);
+        EXPECT_EQ(text_of(the_app.main.key), c.key);
+        EXPECT_TRUE(gtk_check_menu_item_get_active(
+            GTK_CHECK_MENU_ITEM(the_app.main.variables[c.vars_after - fewest_variables])));
+    }
 }
 
 } // namespace

@@ -44,11 +44,21 @@ std::vector<std::string> menu_items() {
 
 TEST_F(MainWindow, MenuBarHasFileEditViewAndHelp) {
     EXPECT_EQ(menu_items(),
-              (std::vector<std::string>{"_File: _Save picture\u2026",
-                                        "_File: _Open truth table\u2026", "_File: _Close",
-                                        "_Edit: _Enter function\u2026", "_Edit: _Copy answer as",
-                                        "_View: _Groups", "_View: _Steps", "_View: _Practice",
-                                        "_View: ", "_View: Minterm _numbers", "_Help: _About"}));
+              (std::vector<std::string>{
+                  "_File: _Save picture\u2026", "_File: _Open truth table\u2026", "_File: _Close",
+                  "_Edit: _Enter function\u2026", "_Edit: _Copy answer as", "_View: _Groups",
+                  "_View: _Steps", "_View: _Practice", "_View: ", "_View: _Variables",
+                  "_View: Minterm _numbers", "_Help: _About"}));
+}
+
+// View > Variables: radio items 2 to 6, the map's size marked.
+TEST_F(MainWindow, VariablesMenuHasTheSizes) {
+    for (int vars = fewest_variables; vars <= most_variables; ++vars) {
+        GtkWidget* item = the_app.main.variables[vars - fewest_variables];
+        ASSERT_TRUE(GTK_IS_RADIO_MENU_ITEM(item)) << vars;
+        EXPECT_EQ(menu_item_label(item), "_" + std::to_string(vars));
+        EXPECT_EQ(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item)), vars == 4) << vars;
+    }
 }
 
 // Each accelerator once; the new ones leave Ctrl+Q and Ctrl+A as they were.
@@ -196,7 +206,6 @@ TEST_F(MainWindow, OpenTruthTableFillsTheMapFromTheOutputChosen) {
     }
     const std::pair<std::string, std::string> refused[] = {
         {bad, bad + ": line 1: column 2: 'Q' is not an input A to F"},
-        {three, three + ": a table of 3 inputs; the window's map has 4"},
         {pipe, pipe + ": not a regular file"},
         {zero, zero + ": not a regular file"},
         {dir + "/none.csv", dir + "/none.csv: No such file or directory"},
@@ -206,6 +215,11 @@ TEST_F(MainWindow, OpenTruthTableFillsTheMapFromTheOutputChosen) {
         EXPECT_EQ(error, message);
         EXPECT_EQ(text_of(the_app.main.key), "AC'+A'D");
     }
+    // A table of three inputs opens the map of three.
+    ASSERT_TRUE(open_truth_table(the_app, three, error)) << error;
+    EXPECT_EQ(the_app.vars, 3);
+    EXPECT_EQ(the_app.main.cells.size(), 2u);
+    EXPECT_EQ(text_of(the_app.main.key), "AC");
     std::system(("rm -rf " + dir).c_str());
 }
 

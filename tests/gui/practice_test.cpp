@@ -131,9 +131,8 @@ TEST_F(Practice, KeyboardSelectsWrapsAndAdds) {
     EXPECT_EQ(listed_groups(), std::vector<std::string>{"B'D'"});
     EXPECT_EQ(the_app.practice.round.selected, 0) << "an added group clears the selection";
     press("_Check");
-    EXPECT_EQ(verdict_lines(),
-              (std::vector<std::string>{"B'D' is an essential prime implicant.",
-                                        "These groups are a minimal cover."}));
+    EXPECT_EQ(verdict_lines(), (std::vector<std::string>{"B'D' is an essential prime implicant.",
+                                                         "These groups are a minimal cover."}));
     save_screenshot(the_app.companion.window, "practice-2-checked");
 }
 
@@ -242,10 +241,9 @@ TEST_F(Practice, TheProductJudgesLoopsOfZeros) {
     press_key(GDK_Return);
     EXPECT_EQ(listed_groups(), (std::vector<std::string>{"B'", "D'"}));
     press("_Check");
-    EXPECT_EQ(verdict_lines(),
-              (std::vector<std::string>{"B' is an essential prime implicate.",
-                                        "D' is an essential prime implicate.",
-                                        "These groups are a minimal cover."}));
+    EXPECT_EQ(verdict_lines(), (std::vector<std::string>{"B' is an essential prime implicate.",
+                                                         "D' is an essential prime implicate.",
+                                                         "These groups are a minimal cover."}));
     save_screenshot(the_app.companion.window, "practice-5-product");
 }
 

@@ -269,3 +269,101 @@ TEST_F(Pictures, UnreadablePicturesLeaveAPlaceholderAndNoIcon) {
 
 } // namespace
 } // namespace tessary::testing
+
+namespace tessary::testing {
+namespace {
+
+// The labels of the whole grid, row by row, the rows separated by '/'.
+std::string grid_labels() {
+    std::string text;
+    for (const auto& row : the_app.main.cells) {
+        if (!text.empty()) text += '/';
+        for (GtkWidget* button : row) text += label_of(button);
+    }
+    return text;
+}
+
+// View > Variables: each size a grid of its own, cleared as by Reset, with
+// the same click cycle, tooltips that name the cell, a screen reader's
+// description with its sub-map, Show's answer and a word on what it is,
+// every cell at least 27 pixels square and the window on a 1024x768 screen.
+TEST_F(MainWindow, EverySizeFromTheViewMenu) {
+    struct size_case {
+        int vars;
+        const char* clicked; // the cells to make 1, row by row
+        const char* key;
+        int tooltip_cell;        // a cell of the first row, its tooltip below
+        const char* tooltip;     // of that cell
+        const char* description; // of the last cell of the first row
+    };
+    const size_case cases[] = {
+        {2, "10/01", "AB+A'B'", 1, "2: AB'", "minterm 2: row B', column A"},
+        {3, "1100/0000", "A'C'", 2, "6: ABC'", "minterm 4: row C', column AB'"},
+        {5, "10000000/00000000/00000010/00000000", "ABCDE+A'B'C'D'E'", 4, "16: AB'C'D'E'",
+         "minterm 24: map A, row D'E', column BC'"},
+        {6, "10000000/00000000/00000000/00000000/00000000/00000000/00000000/00000001",
+         "ABCD'EF'+A'B'C'D'E'F'", 4, "16: A'BC'D'E'F'",
+         "minterm 24: map A'B, row E'F', column CD'"},
+        {4, "0110/0110/0000/0000", "BC'", 1, "4", "minterm 8: row C'D', column AB'"},
+    };
+    for (const size_case& c : cases) {
+        SCOPED_TRACE(c.vars);
+        // A map and its answer at the size before, which the new size clears.
+        for (const auto& row : the_app.main.cells)
+            for (GtkWidget* button : row) gtk_button_clicked(GTK_BUTTON(button));
+        click("   Show   ");
+        ASSERT_EQ(text_of(the_app.main.key), "1");
+        gtk_check_menu_item_set_active(
+            GTK_CHECK_MENU_ITEM(the_app.main.variables[c.vars - fewest_variables]), TRUE);
+        drain_events();
+        const map_shape s = shape_of(c.vars);
+        ASSERT_EQ(the_app.vars, c.vars);
+        ASSERT_EQ(the_app.main.cells.size(), static_cast<std::size_t>(s.rows()));
+        ASSERT_EQ(the_app.main.cells[0].size(), static_cast<std::size_t>(s.columns()));
+        std::string zeros;
+        for (int row = 0; row < s.rows(); ++row)
+            zeros += (row > 0 ? "/" : "") + std::string(static_cast<std::size_t>(s.columns()), '0');
+        EXPECT_EQ(grid_labels(), zeros) << "a new size starts empty";
+        EXPECT_EQ(text_of(the_app.main.key), "");
+        const std::string want = c.clicked;
+        std::size_t at = 0;
+        for (std::size_t row = 0; row < the_app.main.cells.size(); ++row, ++at)
+            for (GtkWidget* button : the_app.main.cells[row])
+                if (want[at++] == '1') gtk_button_clicked(GTK_BUTTON(button));
+        EXPECT_EQ(grid_labels(), want);
+        click("   Show   ");
+        EXPECT_EQ(text_of(the_app.main.key), c.key);
+        EXPECT_EQ(is_visible(the_app.main.key_note), c.vars != variable_count);
+        GtkWidget* first = the_app.main.cells[0][static_cast<std::size_t>(c.tooltip_cell)];
+        EXPECT_STREQ(gtk_tooltips_data_get(first)->tip_text, c.tooltip);
+        GtkWidget* last = the_app.main.cells[0].back();
+        EXPECT_STREQ(atk_object_get_description(gtk_widget_get_accessible(last)), c.description);
+        const GdkRectangle r = window_rectangle(the_app.main.window);
+        EXPECT_TRUE(on_screen(r)) << r.width << "x" << r.height;
+        EXPECT_LE(r.height, 768 - 60) << "room for a panel";
+        for (const auto& row : the_app.main.cells)
+            for (GtkWidget* button : row) {
+                EXPECT_GE(button->allocation.width, 27);
+                EXPECT_GE(button->allocation.height, 27);
+            }
+        save_screenshot(the_app.main.window, "variables-" + std::to_string(c.vars));
+        // The companion's pages draw the map of this size.
+        for (const page p : {page::groups, page::steps, page::practice}) {
+            present_page(the_app, p);
+            ASSERT_TRUE(the_app.companion.open());
+            EXPECT_TRUE(wait_until([] { return window_settled(the_app.companion.window); }));
+            save_screenshot(the_app.companion.window, "variables-" + std::to_string(c.vars) +
+                                                          "-page-" +
+                                                          std::to_string(static_cast<int>(p)));
+        }
+        EXPECT_EQ(groups_fit(the_app).scale > 0, true);
+        gtk_widget_destroy(the_app.companion.window);
+        drain_events();
+        click("   Reset   ");
+        EXPECT_EQ(grid_labels(), zeros) << "Reset keeps the size";
+        EXPECT_FALSE(is_visible(the_app.main.key_note));
+    }
+}
+
+} // namespace
+} // namespace tessary::testing
