@@ -287,8 +287,14 @@ GtkWidget* build_key_table(app& a) {
     attach_key_child(table, a.main.key_more, 1, 1, 2);
     name_by(label, a.main.key);
     name_by(label, a.main.key_more);
+    // Wrapped within the key field's width: a long translation keeps the
+    // window as wide as it is.
     a.main.key_note = gtk_label_new(nullptr);
     gtk_misc_set_alignment(GTK_MISC(a.main.key_note), 0, 0.5);
+    gtk_label_set_line_wrap(GTK_LABEL(a.main.key_note), TRUE);
+    GtkRequisition field;
+    gtk_widget_size_request(a.main.key, &field);
+    gtk_widget_set_size_request(a.main.key_note, field.width, -1);
     gtk_table_attach(GTK_TABLE(table), a.main.key_note, 1, 2, 2, 3, GTK_FILL, GtkAttachOptions(0),
                      0, 2);
     return table;
