@@ -103,6 +103,25 @@ rect frame_of(GtkWidget* window) {
     return rect_of(r);
 }
 
+} // namespace
+
+void keep_main_in_work_area(app& a) {
+    GtkWidget* window = a.main.window;
+    if (window == nullptr || window->window == nullptr || !GTK_WIDGET_MAPPED(window)) return;
+    const rect frame = frame_of(window);
+    gint width, height;
+    gtk_window_get_size(GTK_WINDOW(window), &width, &height);
+    GtkRequisition wanted;
+    gtk_widget_size_request(window, &wanted);
+    rect next = frame;
+    next.width += wanted.width - width;
+    next.height += wanted.height - height;
+    const rect to = moved_into(next, work_area_of(window));
+    if (to.x != frame.x || to.y != frame.y) gtk_window_move(GTK_WINDOW(window), to.x, to.y);
+}
+
+namespace {
+
 // The companion's frame beyond its inside; while it is not yet shown, the
 // main window's (a frame of the same window manager, perhaps without a
 // handle).

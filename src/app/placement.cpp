@@ -14,13 +14,6 @@ constexpr int gap = 12; // between the two windows' frames
 enum class side { right, left, below, above };
 constexpr std::array sides = {side::right, side::left, side::below, side::above};
 
-// `r` moved, not resized, to lie inside `area` as far as its size allows.
-rect moved_into(rect r, const rect& area) {
-    r.x = std::clamp(r.x, area.x, std::max(area.x, area.right() - r.width));
-    r.y = std::clamp(r.y, area.y, std::max(area.y, area.bottom() - r.height));
-    return r;
-}
-
 // The strip of the work area on one side of the main window.
 rect room_beside(const rect& main, const rect& area, side s) {
     switch (s) {
@@ -60,6 +53,12 @@ std::array<rect, 4> main_places(const placement_request& q) {
 }
 
 } // namespace
+
+rect moved_into(rect r, const rect& area) {
+    r.x = std::clamp(r.x, area.x, std::max(area.x, area.right() - r.width));
+    r.y = std::clamp(r.y, area.y, std::max(area.y, area.bottom() - r.height));
+    return r;
+}
 
 bool overlaps(const rect& a, const rect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();

@@ -25,6 +25,9 @@ bool overlaps(const rect& a, const rect& b);
 // Whether `inner` lies wholly inside `outer`.
 bool inside(const rect& inner, const rect& outer);
 
+// `r` moved, not resized, to lie inside `area` as far as its size allows.
+rect moved_into(rect r, const rect& area);
+
 // Everything the placement reads. Sizes are outer sizes, with the window
 // manager's frame; `main` is where the main window's frame is now.
 struct placement_request {

@@ -372,6 +372,7 @@ void show_map(app& a, const boolean_map& map, bool with_key) {
     } else {
         gtk_widget_hide(a.main.key_note);
     }
+    keep_main_in_work_area(a);
     update_companion(a);
 }
 

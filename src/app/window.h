@@ -183,6 +183,9 @@ void build_main_window(app& a);
 // The map becomes one of `vars` variables, its cells those of `map` (of
 // that size), the grid rebuilt and View > Variables set to match.
 void resize_map(app& a, int vars);
+// Moves the main window, grown with its map or its answer, back into the
+// work area where it would leave it (companion.cpp).
+void keep_main_in_work_area(app& a);
 // View > Variables: a new size clears the map and the answer, as Reset.
 void on_view_variables(gpointer data, guint vars, GtkWidget* item);
 GtkWidget* build_map_table(app& a);

@@ -338,9 +338,9 @@ TEST_F(MainWindow, EverySizeFromTheViewMenu) {
         EXPECT_STREQ(gtk_tooltips_data_get(first)->tip_text, c.tooltip);
         GtkWidget* last = the_app.main.cells[0].back();
         EXPECT_STREQ(atk_object_get_description(gtk_widget_get_accessible(last)), c.description);
-        const GdkRectangle r = window_rectangle(the_app.main.window);
-        EXPECT_TRUE(on_screen(r)) << r.width << "x" << r.height;
-        EXPECT_LE(r.height, 768 - 60) << "room for a panel";
+        EXPECT_TRUE(wait_until([] { return on_screen(window_rectangle(the_app.main.window)); }))
+            << "the window grown with its map stays on the screen";
+        EXPECT_LE(window_rectangle(the_app.main.window).height, 768 - 60) << "room for a panel";
         for (const auto& row : the_app.main.cells)
             for (GtkWidget* button : row) {
                 EXPECT_GE(button->allocation.width, 27);
