@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
     app.vars = vars;
     app.cells = tessary::grid_cells(tessary::boolean_map{0, 0, app.vars});
     tessary::build_main_window(app);
+    // The pages show the empty map of the size asked for, as after Reset.
+    if (vars != tessary::variable_count)
+        tessary::show_map(app, tessary::boolean_map{0, 0, vars}, false);
     gtk_main();
     return 0;
 }
