@@ -173,8 +173,9 @@ truth truth_of(const boolean_map& map, bool products) {
         }
         t.essentials += essential ? 1 : 0;
     }
-    const sized_minimum least =
-        sized_brute_force(map.vars).minimum(map.ones, map.zeros(), products, false, 1);
+    // The covers point into the brute force's terms: it outlives them.
+    const sized_brute_force brute(map.vars);
+    const sized_minimum least = brute.minimum(map.ones, map.zeros(), products, false, 1);
     t.terms = static_cast<int>(least.covers.front().size());
     for (const sized_term* u : least.covers.front()) t.literals += u->literals;
     return t;
