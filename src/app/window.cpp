@@ -246,6 +246,18 @@ void on_view_variables(gpointer data, guint vars, GtkWidget* item) {
     show_map(a, boolean_map{0, 0, a.vars}, false);
 }
 
+namespace {
+
+// Assistive technology hears a button by its label without the padding
+// spaces the label keeps on screen: "Show", not "   Show   ".
+void name_without_padding(GtkWidget* button) {
+    gchar* name = g_strstrip(g_strdup(gtk_button_get_label(GTK_BUTTON(button))));
+    atk_object_set_name(gtk_widget_get_accessible(button), name);
+    g_free(name);
+}
+
+} // namespace
+
 GtkWidget* build_button_box(app& a) {
     GtkWidget* box = gtk_hbox_new(FALSE, 2);
     // Translators: the button that shows the answer; keep the three spaces on
@@ -255,6 +267,8 @@ GtkWidget* build_button_box(app& a) {
     // Translators: the button that clears the map; keep the three spaces on either side.
     GtkWidget* reset = gtk_button_new_with_label(_("   Reset   "));
     gtk_tooltips_set_tip(a.main.tooltips, reset, _("Reset all kmap cells"), nullptr);
+    name_without_padding(show);
+    name_without_padding(reset);
     gtk_box_pack_start(GTK_BOX(box), show, FALSE, FALSE, 0);
     gtk_box_pack_end(GTK_BOX(box), reset, FALSE, FALSE, 0);
     g_signal_connect(show, "clicked", G_CALLBACK(on_show_clicked), &a);

@@ -118,6 +118,10 @@ TEST_F(MainWindow, TooltipsAreMintermNumbers) {
                  "Display the output key");
     EXPECT_STREQ(gtk_tooltips_data_get(find_button("   Reset   "))->tip_text,
                  "Reset all kmap cells");
+    // A screen reader hears them without the padding the labels keep.
+    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(find_button("   Show   "))), "Show");
+    EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(find_button("   Reset   "))),
+                 "Reset");
 }
 
 // Each cell button is attached in the map table one place right of and
