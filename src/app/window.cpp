@@ -104,7 +104,10 @@ std::string column_headings(const map_shape& s) {
 
 std::string row_headings(const map_shape& s) {
     std::string text;
-    for (int k = 0; k < s.sub_rows(); ++k) text += (k > 0 ? "\n\n" : "") + row_heading(s, k);
+    for (int k = 0; k < s.sub_rows(); ++k) {
+        if (k > 0) text += "\n\n";
+        text += row_heading(s, k);
+    }
     return text;
 }
 
