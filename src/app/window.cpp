@@ -7,6 +7,7 @@
 
 #include "key_fields.h"
 #include "logic/boolean_map.h"
+#include "render/geometry.h"
 #include "tessary_config.h"
 
 #include <string>
@@ -112,13 +113,10 @@ std::string row_headings(const map_shape& s) {
 }
 
 // The corner of a map of other than four variables: the letters along the
-// top over those down the side.
+// top over those down the side, as the pictures name them.
 GtkWidget* letters_corner(const map_shape& s) {
-    std::string top, side;
-    for (int v = 0; v < s.top_vars; ++v) top += static_cast<char>('A' + s.map_vars + v);
-    for (int v = 0; v < s.side_vars; ++v)
-        side += static_cast<char>('A' + s.map_vars + s.top_vars + v);
-    return header_button(("  " + top + "\n" + side + "  ").c_str());
+    const drawn_grid grid = grid_of(s.vars);
+    return header_button(("  " + grid.top_letters() + "\n" + grid.side_letters() + "  ").c_str());
 }
 
 GtkWidget* key_field() {

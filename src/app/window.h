@@ -180,8 +180,8 @@ void show_map(app& a, const boolean_map& map, bool with_key = true);
 
 // Builds the main window on `a`, which must outlive it.
 void build_main_window(app& a);
-// The map becomes one of `vars` variables, its cells those of `map` (of
-// that size), the grid rebuilt and View > Variables set to match.
+// The map becomes one of `vars` variables, every cell 0, the grid rebuilt
+// and View > Variables set to match.
 void resize_map(app& a, int vars);
 // Moves the main window, grown with its map or its answer, back into the
 // work area where it would leave it (companion.cpp).
