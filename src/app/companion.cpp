@@ -29,7 +29,7 @@ static_assert(std::size(pages) == static_cast<std::size_t>(page::practice) + 1);
 constexpr gint smallest_picture = 160;
 
 gboolean on_companion_key_press(GtkWidget* window, GdkEventKey* event, gpointer) {
-    if (event->keyval != GDK_Escape) return FALSE;
+    if (event->keyval != GDK_KEY_Escape) return FALSE;
     gtk_widget_destroy(window);
     return TRUE;
 }
@@ -61,9 +61,7 @@ rect rect_of(const GdkRectangle& r) {
 // manager sets it, else the whole monitor.
 rect work_area_of(GtkWidget* window) {
     GdkScreen* screen = gtk_widget_get_screen(window);
-    GdkRectangle monitor;
-    gdk_screen_get_monitor_geometry(
-        screen, gdk_screen_get_monitor_at_window(screen, window->window), &monitor);
+    const GdkRectangle monitor = tk::monitor_of(window);
     GdkWindow* root = gdk_screen_get_root_window(screen);
     GdkAtom type;
     gint format, length;
@@ -94,8 +92,8 @@ rect work_area_of(GtkWidget* window) {
 // not yet shown.
 rect frame_of(GtkWidget* window) {
     GdkRectangle r;
-    if (window->window != nullptr && GTK_WIDGET_MAPPED(window)) {
-        gdk_window_get_frame_extents(window->window, &r);
+    if (tk::window_of(window) != nullptr && tk::is_mapped(window)) {
+        gdk_window_get_frame_extents(tk::window_of(window), &r);
         return rect_of(r);
     }
     gtk_window_get_position(GTK_WINDOW(window), &r.x, &r.y);
@@ -107,12 +105,11 @@ rect frame_of(GtkWidget* window) {
 
 void keep_main_in_work_area(app& a) {
     GtkWidget* window = a.main.window;
-    if (window == nullptr || window->window == nullptr || !GTK_WIDGET_MAPPED(window)) return;
+    if (window == nullptr || tk::window_of(window) == nullptr || !tk::is_mapped(window)) return;
     const rect frame = frame_of(window);
     gint width, height;
     gtk_window_get_size(GTK_WINDOW(window), &width, &height);
-    GtkRequisition wanted;
-    gtk_widget_size_request(window, &wanted);
+    const GtkRequisition wanted = tk::wanted_size(window);
     rect next = frame;
     next.width += wanted.width - width;
     next.height += wanted.height - height;
@@ -127,7 +124,7 @@ namespace {
 // handle).
 extent companion_border(const app& a) {
     GtkWidget* window = a.companion.window;
-    if (window->window == nullptr || !GTK_WIDGET_MAPPED(window)) window = a.main.window;
+    if (tk::window_of(window) == nullptr || !tk::is_mapped(window)) window = a.main.window;
     const rect outer = frame_of(window);
     gint width, height;
     gtk_window_get_size(GTK_WINDOW(window), &width, &height);
@@ -143,8 +140,7 @@ extent companion_size(const app& a, bool natural) {
         gtk_widget_set_size_request(p->area(a), static_cast<gint>(room.width * scale),
                                     static_cast<gint>(room.height * scale));
     }
-    GtkRequisition wanted;
-    gtk_widget_size_request(a.companion.window, &wanted);
+    const GtkRequisition wanted = tk::wanted_size(a.companion.window);
     const extent border = companion_border(a);
     return {wanted.width + border.width, wanted.height + border.height};
 }
@@ -210,8 +206,7 @@ void place_windows(app& a) {
 rect companion_frame(const app& a) {
     rect r = frame_of(a.companion.window);
     const extent border = companion_border(a);
-    GtkRequisition wanted;
-    gtk_widget_size_request(a.companion.window, &wanted);
+    const GtkRequisition wanted = tk::wanted_size(a.companion.window);
     r.width = std::max(r.width, wanted.width + border.width);
     r.height = std::max(r.height, wanted.height + border.height);
     return r;
@@ -275,14 +270,14 @@ void present_page(app& a, page p) {
 void update_companion(app& a) {
     if (!a.companion.open()) return;
     for (const page_parts* p : pages) p->update(a);
-    if (GTK_WIDGET_VISIBLE(a.companion.window)) keep_apart(a);
+    if (tk::is_visible(a.companion.window)) keep_apart(a);
 }
 
-GtkWidget* picture_area(app& a, GCallback on_expose) {
+GtkWidget* picture_area(app& a, tk::painter on_draw) {
     GtkWidget* area = gtk_drawing_area_new();
-    GTK_WIDGET_SET_FLAGS(area, GTK_CAN_FOCUS);
+    tk::set_can_focus(area, true);
     gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK);
-    g_signal_connect(area, "expose-event", on_expose, &a);
+    tk::connect_paint(area, on_draw, &a);
     // A click gives it the focus, as Tab does; a reader then hears it again.
     g_signal_connect(area, "button-press-event",
                      G_CALLBACK(+[](GtkWidget* widget, GdkEventButton*, gpointer) -> gboolean {
@@ -308,7 +303,7 @@ GtkWidget* app_button(app& a, const char* mnemonic, GCallback handler) {
 
 GtkWidget* radio_row(app& a, const char* const* labels, std::size_t count, GtkWidget** buttons,
                      GCallback on_toggled) {
-    GtkWidget* row = gtk_hbox_new(FALSE, 6);
+    GtkWidget* row = tk::hbox(6);
     GSList* group = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
         buttons[i] = gtk_radio_button_new_with_mnemonic(group, labels[i]);
@@ -321,9 +316,7 @@ GtkWidget* radio_row(app& a, const char* const* labels, std::size_t count, GtkWi
 
 GtkWidget* button_row(app& a, std::initializer_list<GtkWidget*> buttons,
                       const char* close_mnemonic) {
-    GtkWidget* row = gtk_hbutton_box_new();
-    gtk_button_box_set_layout(GTK_BUTTON_BOX(row), GTK_BUTTONBOX_END);
-    gtk_box_set_spacing(GTK_BOX(row), 6);
+    GtkWidget* row = tk::end_button_box(6);
     for (GtkWidget* button : buttons) gtk_container_add(GTK_CONTAINER(row), button);
     gtk_container_add(GTK_CONTAINER(row),
                       app_button(a, close_mnemonic, G_CALLBACK(on_close_clicked)));
@@ -341,35 +334,33 @@ picture_size room_for(const std::vector<map_picture>& pictures) {
 
 picture_fit fit_in(GtkWidget* area, picture_size size, picture_size room) {
     room = {std::max(room.width, size.width), std::max(room.height, size.height)};
-    const double scale =
-        std::min(area->allocation.width / room.width, area->allocation.height / room.height);
-    return {scale, (area->allocation.width - room.width * scale) / 2,
-            (area->allocation.height - room.height * scale) / 2};
+    const GtkAllocation at = tk::allocation_of(area);
+    const double scale = std::min(at.width / room.width, at.height / room.height);
+    return {scale, (at.width - room.width * scale) / 2, (at.height - room.height * scale) / 2};
 }
 
 picture_fit fit_in(GtkWidget* area, const map_picture& picture, picture_size room) {
     return fit_in(area, measure_picture(picture), room);
 }
 
-void draw_fitted(GtkWidget* area, const map_picture& picture, picture_size room) {
-    draw_fitted(area, measure_picture(picture), room,
+void draw_fitted(GtkWidget* area, cairo_t* cr, const map_picture& picture, picture_size room) {
+    draw_fitted(area, cr, measure_picture(picture), room,
                 [&](surface& on) { draw_picture(on, picture); });
 }
 
-void draw_fitted(GtkWidget* area, picture_size size, picture_size room,
+void draw_fitted(GtkWidget* area, cairo_t* cr, picture_size size, picture_size room,
                  const std::function<void(surface&)>& draw) {
     const picture_fit fit = fit_in(area, size, room);
-    cairo_t* cr = gdk_cairo_create(area->window);
+    cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    cairo_surface on(cr);
-    on.transform(fit.x, fit.y, fit.scale);
-    draw(on);
-    cairo_destroy(cr);
-    if (GTK_WIDGET_HAS_FOCUS(area))
-        gtk_paint_focus(area->style, area->window, GtkStateType(GTK_WIDGET_STATE(area)), nullptr,
-                        area, "tessary-picture", 1, 1, area->allocation.width - 2,
-                        area->allocation.height - 2);
+    {
+        cairo_surface on(cr);
+        on.transform(fit.x, fit.y, fit.scale);
+        draw(on);
+    }
+    cairo_restore(cr);
+    if (tk::has_focus(area)) tk::paint_focus(area, cr);
 }
 
 namespace {
@@ -398,9 +389,7 @@ void show_one_of(GtkWidget* label, const std::vector<std::string>& texts, std::s
     gint height = 0;
     for (const std::string& text : texts) {
         gtk_label_set_text(GTK_LABEL(label), text.c_str());
-        GtkRequisition wanted;
-        gtk_widget_size_request(label, &wanted);
-        height = std::max(height, wanted.height);
+        height = std::max(height, tk::wanted_size(label).height);
     }
     gtk_widget_set_size_request(label, width, height);
     const std::string text = shown < texts.size() ? texts[shown] : "";
@@ -412,10 +401,9 @@ void show_one_of(GtkWidget* label, const std::vector<std::string>& texts, std::s
 GtkWidget* wrapped_label(int width) {
     GtkWidget* label = gtk_label_new("");
     g_signal_connect(label, "copy-clipboard", G_CALLBACK(on_label_copy_clipboard), nullptr);
-    gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+    tk::wrap_at(label, width);
     gtk_label_set_selectable(GTK_LABEL(label), TRUE);
-    gtk_misc_set_alignment(GTK_MISC(label), 0, 0.5);
-    gtk_widget_set_size_request(label, width, -1);
+    tk::align_left(label);
     return label;
 }
 

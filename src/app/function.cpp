@@ -21,16 +21,14 @@ GtkWidget* part(GtkWidget* dialog, const char* name) {
 
 GtkWidget* labelled_entry(GtkWidget* table, guint row, const char* text, const char* tip) {
     GtkWidget* label = gtk_label_new_with_mnemonic(text);
-    gtk_misc_set_alignment(GTK_MISC(label), 0, 0.5);
+    tk::align_left(label);
     GtkWidget* entry = gtk_entry_new();
     gtk_entry_set_width_chars(GTK_ENTRY(entry), 32);
     gtk_entry_set_activates_default(GTK_ENTRY(entry), TRUE);
     gtk_label_set_mnemonic_widget(GTK_LABEL(label), entry);
     gtk_widget_set_tooltip_text(entry, tip);
-    gtk_table_attach(GTK_TABLE(table), label, 0, 1, row, row + 1, GTK_FILL, GtkAttachOptions(0), 4,
-                     4);
-    gtk_table_attach(GTK_TABLE(table), entry, 1, 2, row, row + 1,
-                     GtkAttachOptions(GTK_EXPAND | GTK_FILL), GtkAttachOptions(0), 4, 4);
+    tk::attach(table, label, 0, 1, row, row + 1, tk::fill, tk::natural, 4, 4);
+    tk::attach(table, entry, 1, 2, row, row + 1, tk::grow, tk::natural, 4, 4);
     return entry;
 }
 
@@ -44,19 +42,19 @@ void show_message(GtkWidget* dialog, const std::string& message) {
 
 GtkWidget* build_function_dialog(const app& a) {
     GtkWidget* dialog = gtk_dialog_new_with_buttons(
-        _("Enter function"), GTK_WINDOW(a.main.window), GTK_DIALOG_MODAL, GTK_STOCK_CANCEL,
-        GTK_RESPONSE_CANCEL, GTK_STOCK_OK, GTK_RESPONSE_OK, nullptr);
+        _("Enter function"), GTK_WINDOW(a.main.window), GTK_DIALOG_MODAL, tk::cancel_label(),
+        GTK_RESPONSE_CANCEL, tk::ok_label(), GTK_RESPONSE_OK, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
-    GtkWidget* table = gtk_table_new(4, 2, FALSE);
+    GtkWidget* table = tk::table(4, 2);
     gtk_container_set_border_width(GTK_CONTAINER(table), 6);
     GtkWidget* expression = labelled_entry(table, 0, _("_Function:"),
                                            _("Such as A'B + C(D+A): ' ~ ! for NOT, * & . or "
                                              "nothing for AND, ^ for XOR, + | for OR"));
     // The example where it is read, under the field, not only in its tooltip.
     GtkWidget* example = gtk_label_new(_("for example A'B + C(D+A)"));
-    gtk_misc_set_alignment(GTK_MISC(example), 0, 0.5);
+    tk::align_left(example);
     gtk_widget_set_sensitive(example, FALSE);
-    gtk_table_attach(GTK_TABLE(table), example, 1, 2, 1, 2, GTK_FILL, GtkAttachOptions(0), 4, 0);
+    tk::attach(table, example, 1, 2, 1, 2, tk::fill, tk::natural, 4, 0);
     // Translators: the tooltip of the don't-cares of a map of other than
     // four variables, as "Minterm numbers 0 to 31, separated by commas".
     const std::string numbers =
@@ -66,9 +64,9 @@ GtkWidget* build_function_dialog(const app& a) {
     GtkWidget* dont_cares = labelled_entry(table, 2, _("_Don't-cares:"), numbers.c_str());
     GtkWidget* message = gtk_label_new("");
     gtk_label_set_line_wrap(GTK_LABEL(message), TRUE);
-    gtk_misc_set_alignment(GTK_MISC(message), 0, 0.5);
-    gtk_table_attach(GTK_TABLE(table), message, 0, 2, 3, 4, GTK_FILL, GtkAttachOptions(0), 4, 4);
-    gtk_box_pack_start(GTK_BOX(GTK_DIALOG(dialog)->vbox), table, TRUE, TRUE, 0);
+    tk::align_left(message);
+    tk::attach(table, message, 0, 2, 3, 4, tk::fill, tk::natural, 4, 4);
+    gtk_box_pack_start(GTK_BOX(tk::dialog_content(dialog)), table, TRUE, TRUE, 0);
     g_object_set_data(G_OBJECT(dialog), "expression", expression);
     g_object_set_data(G_OBJECT(dialog), "dont-cares", dont_cares);
     g_object_set_data(G_OBJECT(dialog), "message", message);

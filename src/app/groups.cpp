@@ -35,10 +35,9 @@ picture_size groups_room(const app& a);
 
 // The picture at the largest scale that fits the area, centred in it; the
 // map keeps its size and place whichever form is drawn.
-gboolean on_groups_area_expose(GtkWidget* widget, GdkEventExpose*, gpointer data) {
+void on_groups_area_draw(GtkWidget* widget, cairo_t* cr, void* data) {
     const app& a = app_of(data);
-    draw_fitted(widget, current_picture(a), groups_room(a));
-    return TRUE;
+    draw_fitted(widget, cr, current_picture(a), groups_room(a));
 }
 
 void update_groups_page(app& a);
@@ -61,9 +60,8 @@ void on_groups_hazards_toggled(GtkToggleButton*, gpointer data) {
 // and product, then the hazard-free ones.
 GtkWidget* build_form_buttons(app& a) {
     groups_tool& g = a.groups;
-    GtkWidget* table = gtk_table_new(3, 2, FALSE);
-    gtk_table_set_col_spacings(GTK_TABLE(table), 12);
-    gtk_table_set_row_spacings(GTK_TABLE(table), 2);
+    GtkWidget* table = tk::table(3, 2);
+    tk::set_spacings(table, 12, 2);
     for (std::size_t i = 0; i < std::size(form_labels); ++i) {
         g.form_buttons[i] = i == 0 ? gtk_radio_button_new_with_mnemonic(nullptr, _(form_labels[i]))
                                    : gtk_radio_button_new_with_mnemonic_from_widget(
@@ -71,13 +69,11 @@ GtkWidget* build_form_buttons(app& a) {
         g_signal_connect(g.form_buttons[i], "toggled", G_CALLBACK(on_groups_form_toggled), &a);
         const auto row = static_cast<guint>((i + 1) / 2),
                    col = static_cast<guint>(i > 0 && i % 2 == 0);
-        gtk_table_attach(GTK_TABLE(table), g.form_buttons[i], col, col + 1, row, row + 1, GTK_FILL,
-                         GtkAttachOptions(0), 0, 0);
+        tk::attach(table, g.form_buttons[i], col, col + 1, row, row + 1, tk::fill, tk::natural);
     }
     g.hazards_check = gtk_check_button_new_with_mnemonic(_("_Hazards"));
     g_signal_connect(g.hazards_check, "toggled", G_CALLBACK(on_groups_hazards_toggled), &a);
-    gtk_table_attach(GTK_TABLE(table), g.hazards_check, 1, 2, 0, 1, GTK_FILL, GtkAttachOptions(0),
-                     0, 0);
+    tk::attach(table, g.hazards_check, 1, 2, 0, 1, tk::fill, tk::natural);
     return table;
 }
 
@@ -92,9 +88,9 @@ std::string hazards_line(const app& a, std::size_t form) {
 
 GtkWidget* build_groups_page(app& a) {
     groups_tool& g = a.groups;
-    GtkWidget* box = gtk_vbox_new(FALSE, 6);
+    GtkWidget* box = tk::vbox(6);
     gtk_container_set_border_width(GTK_CONTAINER(box), 6);
-    g.area = picture_area(a, G_CALLBACK(on_groups_area_expose));
+    g.area = picture_area(a, on_groups_area_draw);
     gtk_box_pack_start(GTK_BOX(box), g.area, TRUE, TRUE, 0);
     gtk_box_pack_start(GTK_BOX(box), build_form_buttons(a), FALSE, FALSE, 0);
     g.terms_label = wrapped_label(320);
@@ -235,14 +231,14 @@ void on_picture_type_changed(GtkComboBox* types, gpointer chooser) {
 
 // What is saved, and the type of file: under the chooser.
 GtkWidget* build_save_options(const app& a, GtkWidget* chooser) {
-    GtkWidget* box = gtk_vbox_new(FALSE, 6);
+    GtkWidget* box = tk::vbox(6);
     GtkWidget* what = gtk_label_new(
         a.companion.open()
             ? _("Saves the picture the Groups window shows.")
             : _("Saves the picture of the shown answer; View > Groups chooses another."));
-    gtk_misc_set_alignment(GTK_MISC(what), 0, 0.5);
+    tk::align_left(what);
     gtk_box_pack_start(GTK_BOX(box), what, FALSE, FALSE, 0);
-    GtkWidget* row = gtk_hbox_new(FALSE, 6);
+    GtkWidget* row = tk::hbox(6);
     GtkWidget* types = gtk_combo_box_text_new();
     for (const picture_type& type : picture_types)
         gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(types), _(type.label));
@@ -280,7 +276,7 @@ bool may_replace(GtkWidget* parent, const std::string& path) {
         base_name(path).c_str());
     gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(question),
                                              _("Replacing it will overwrite its contents."));
-    gtk_dialog_add_buttons(GTK_DIALOG(question), GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL,
+    gtk_dialog_add_buttons(GTK_DIALOG(question), tk::cancel_label(), GTK_RESPONSE_CANCEL,
                            _("_Replace"), GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_CANCEL);
     const bool replace = gtk_dialog_run(GTK_DIALOG(question)) == GTK_RESPONSE_ACCEPT;
@@ -306,8 +302,8 @@ void tell_failure(GtkWidget* parent, const std::string& path, const std::string&
 void save_picture_dialog(app& a, GtkWindow* parent) {
     save_memory& last_save = a.last_save;
     GtkWidget* chooser = gtk_file_chooser_dialog_new(
-        _("Save picture"), parent, GTK_FILE_CHOOSER_ACTION_SAVE, GTK_STOCK_CANCEL,
-        GTK_RESPONSE_CANCEL, GTK_STOCK_SAVE, GTK_RESPONSE_ACCEPT, nullptr);
+        _("Save picture"), parent, GTK_FILE_CHOOSER_ACTION_SAVE, tk::cancel_label(),
+        GTK_RESPONSE_CANCEL, tk::save_label(), GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
     gchar* here = g_get_current_dir();
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser),

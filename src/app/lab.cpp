@@ -40,8 +40,8 @@ void on_output_activated(GtkTreeView*, GtkTreePath*, GtkTreeViewColumn*, gpointe
 // A file of several outputs: which to load, or `count` when cancelled.
 std::size_t choose_output(const app& a, std::size_t count) {
     GtkWidget* dialog = gtk_dialog_new_with_buttons(
-        _("Choose an output"), GTK_WINDOW(a.main.window), GTK_DIALOG_MODAL, GTK_STOCK_CANCEL,
-        GTK_RESPONSE_CANCEL, GTK_STOCK_OPEN, GTK_RESPONSE_OK, nullptr);
+        _("Choose an output"), GTK_WINDOW(a.main.window), GTK_DIALOG_MODAL, tk::cancel_label(),
+        GTK_RESPONSE_CANCEL, tk::open_label(), GTK_RESPONSE_OK, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
     GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
     for (std::size_t i = 0; i < count; ++i) {
@@ -64,7 +64,7 @@ std::size_t choose_output(const app& a, std::size_t count) {
                                    GTK_POLICY_AUTOMATIC);
     gtk_widget_set_size_request(scrolled, -1, 160);
     gtk_container_add(GTK_CONTAINER(scrolled), list);
-    gtk_box_pack_start(GTK_BOX(GTK_DIALOG(dialog)->vbox), scrolled, TRUE, TRUE, 6);
+    gtk_box_pack_start(GTK_BOX(tk::dialog_content(dialog)), scrolled, TRUE, TRUE, 6);
     gtk_widget_show_all(scrolled);
     std::size_t chosen = count;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_OK) {
@@ -104,7 +104,7 @@ void on_open_truth_table(gpointer data, guint, GtkWidget*) {
     app& a = app_of(data);
     GtkWidget* chooser = gtk_file_chooser_dialog_new(
         _("Open truth table"), GTK_WINDOW(a.main.window), GTK_FILE_CHOOSER_ACTION_OPEN,
-        GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, GTK_STOCK_OPEN, GTK_RESPONSE_ACCEPT, nullptr);
+        tk::cancel_label(), GTK_RESPONSE_CANCEL, tk::open_label(), GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
     gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), truth_table_filter());
     if (gtk_dialog_run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {

@@ -37,10 +37,25 @@ int size_asked(int argc, char** argv) {
     return vars;
 }
 
+// Where the window's pictures are: beside the program in the build tree
+// (data/pixmaps, two folders up from src/app), else where the install put
+// them.
+std::string pixmap_dir() {
+    gchar* program = g_file_read_link("/proc/self/exe", nullptr);
+    if (program == nullptr) return TESSARY_PIXMAP_DIR;
+    gchar* folder = g_path_get_dirname(program);
+    gchar* built = g_build_filename(folder, "..", "..", "data", "pixmaps", nullptr);
+    gchar* corner = g_build_filename(built, "rc.png", nullptr);
+    const std::string dir =
+        g_file_test(corner, G_FILE_TEST_IS_REGULAR) ? std::string(built) : TESSARY_PIXMAP_DIR;
+    for (gchar* s : {program, folder, built, corner}) g_free(s);
+    return dir;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    gtk_set_locale();
+    tessary::tk::set_locale();
     // A bad --vars is told in the user's language, with or without a display.
     tessary::use_user_language(TESSARY_LOCALE_DIR);
     const int vars = size_asked(argc, argv);
@@ -50,6 +65,7 @@ int main(int argc, char** argv) {
     tessary::use_user_language(TESSARY_LOCALE_DIR);
     tessary::fail_writes_past_the_size_limit();
     tessary::app app;
+    app.pixmap_dir = pixmap_dir();
     app.vars = vars;
     app.cells = tessary::grid_cells(tessary::boolean_map{0, 0, app.vars});
     tessary::build_main_window(app);

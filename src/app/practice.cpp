@@ -169,11 +169,10 @@ int cell_at(const app& a, double x, double y) {
     return minterm_at_point(picture, (x - fit.x) / fit.scale, (y - fit.y) / fit.scale);
 }
 
-gboolean on_practice_area_expose(GtkWidget* widget, GdkEventExpose*, gpointer data) {
+void on_practice_area_draw(GtkWidget* widget, cairo_t* cr, void* data) {
     // Its description is the cursor's, the selection's and the loops' (describe_area()).
     const app& a = app_of(data);
-    draw_fitted(widget, practice_picture(a), practice_picture_room(a.shown.numbers));
-    return TRUE;
+    draw_fitted(widget, cr, practice_picture(a), practice_picture_room(a.shown.numbers));
 }
 
 gboolean on_practice_area_button_press(GtkWidget* widget, GdkEventButton* event, gpointer data) {
@@ -213,18 +212,18 @@ gboolean on_practice_area_button_release(GtkWidget*, GdkEventButton* event, gpoi
 gboolean on_practice_area_key_press(GtkWidget*, GdkEventKey* event, gpointer data) {
     app& a = app_of(data);
     switch (event->keyval) {
-    case GDK_Up:
-    case GDK_KP_Up: move_cursor(a, -1, 0); return TRUE;
-    case GDK_Down:
-    case GDK_KP_Down: move_cursor(a, 1, 0); return TRUE;
-    case GDK_Left:
-    case GDK_KP_Left: move_cursor(a, 0, -1); return TRUE;
-    case GDK_Right:
-    case GDK_KP_Right: move_cursor(a, 0, 1); return TRUE;
-    case GDK_space:
-    case GDK_KP_Space: toggle_cell(a, a.practice.round.cursor); return TRUE;
-    case GDK_Return:
-    case GDK_KP_Enter: add_practice_group(a); return TRUE;
+    case GDK_KEY_Up:
+    case GDK_KEY_KP_Up: move_cursor(a, -1, 0); return TRUE;
+    case GDK_KEY_Down:
+    case GDK_KEY_KP_Down: move_cursor(a, 1, 0); return TRUE;
+    case GDK_KEY_Left:
+    case GDK_KEY_KP_Left: move_cursor(a, 0, -1); return TRUE;
+    case GDK_KEY_Right:
+    case GDK_KEY_KP_Right: move_cursor(a, 0, 1); return TRUE;
+    case GDK_KEY_space:
+    case GDK_KEY_KP_Space: toggle_cell(a, a.practice.round.cursor); return TRUE;
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter: add_practice_group(a); return TRUE;
     default: return FALSE;
     }
 }
@@ -300,7 +299,7 @@ GtkWidget* build_practice_kind_buttons(app& a) {
 }
 
 GtkWidget* build_practice_area(app& a) {
-    GtkWidget* area = a.practice.area = picture_area(a, G_CALLBACK(on_practice_area_expose));
+    GtkWidget* area = a.practice.area = picture_area(a, on_practice_area_draw);
     gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                     GDK_BUTTON1_MOTION_MASK | GDK_KEY_PRESS_MASK);
     const struct {
@@ -333,7 +332,7 @@ GtkWidget* build_practice_list(practice_tool& t) {
 
 // The list of groups above the buttons that change or judge them.
 GtkWidget* build_practice_side(app& a) {
-    GtkWidget* side = gtk_vbox_new(FALSE, 6);
+    GtkWidget* side = tk::vbox(6);
     gtk_box_pack_start(GTK_BOX(side), build_practice_list(a.practice), TRUE, TRUE, 0);
     const struct {
         const char* mnemonic;
@@ -360,11 +359,11 @@ GtkWidget* plain_label(int width) {
 // The judgement's lines scroll in a space of their own, so that however
 // many groups there are the window keeps its size.
 GtkWidget* build_verdict_area(practice_tool& t) {
-    t.verdict_box = gtk_vbox_new(FALSE, 2);
+    t.verdict_box = tk::vbox(2);
     GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
                                    GTK_POLICY_AUTOMATIC);
-    gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(scrolled), t.verdict_box);
+    tk::add_scrolled(scrolled, t.verdict_box);
     gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(scrolled))),
                                  GTK_SHADOW_NONE);
     gtk_widget_set_size_request(scrolled, -1, 110);
@@ -373,7 +372,7 @@ GtkWidget* build_verdict_area(practice_tool& t) {
 
 GtkWidget* build_practice_page(app& a) {
     practice_tool& t = a.practice;
-    GtkWidget* box = gtk_vbox_new(FALSE, 6);
+    GtkWidget* box = tk::vbox(6);
     gtk_container_set_border_width(GTK_CONTAINER(box), 6);
     gtk_box_pack_start(GTK_BOX(box), build_practice_kind_buttons(a), FALSE, FALSE, 0);
     GtkWidget* hint = plain_label(420);
@@ -381,7 +380,7 @@ GtkWidget* build_practice_page(app& a) {
                        _("Select the cells of a group by clicking or dragging, or with the arrow "
                          "keys and Space; then press Return or Add group."));
     gtk_box_pack_start(GTK_BOX(box), hint, FALSE, FALSE, 0);
-    GtkWidget* middle = gtk_hbox_new(FALSE, 8);
+    GtkWidget* middle = tk::hbox(8);
     gtk_box_pack_start(GTK_BOX(middle), build_practice_area(a), TRUE, TRUE, 0);
     gtk_box_pack_start(GTK_BOX(middle), build_practice_side(a), FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(box), middle, TRUE, TRUE, 0);
@@ -389,8 +388,7 @@ GtkWidget* build_practice_page(app& a) {
     // Room for a message of two lines from the start: the page keeps its
     // size whatever it says.
     gtk_label_set_text(GTK_LABEL(t.message_label), "X\nX");
-    GtkRequisition two_lines;
-    gtk_widget_size_request(t.message_label, &two_lines);
+    const GtkRequisition two_lines = tk::wanted_size(t.message_label);
     gtk_label_set_text(GTK_LABEL(t.message_label), "");
     gtk_widget_set_size_request(t.message_label, 420, two_lines.height);
     gtk_box_pack_start(GTK_BOX(box), t.message_label, FALSE, FALSE, 0);

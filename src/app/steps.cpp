@@ -79,15 +79,14 @@ picture_size steps_room(const app& a) {
     return {std::max(map.width, chart.width), std::max(map.height, chart.height)};
 }
 
-gboolean on_steps_area_expose(GtkWidget* widget, GdkEventExpose*, gpointer data) {
+void on_steps_area_draw(GtkWidget* widget, cairo_t* cr, void* data) {
     const app& a = app_of(data);
     const step_view& step = a.steps.steps[a.steps.at];
     if (step.chart)
-        draw_fitted(widget, measure_chart(*step.chart), chart_room(a),
+        draw_fitted(widget, cr, measure_chart(*step.chart), chart_room(a),
                     [&](surface& on) { draw_chart(on, *step.chart); });
     else
-        draw_fitted(widget, step_picture(a, a.steps.at), map_room(a));
-    return TRUE;
+        draw_fitted(widget, cr, step_picture(a, a.steps.at), map_room(a));
 }
 
 // Back and Next take the focus to the picture, so that a screen reader
@@ -121,12 +120,12 @@ GtkWidget* build_kind_buttons(app& a) {
 
 GtkWidget* build_steps_page(app& a) {
     steps_tool& t = a.steps;
-    GtkWidget* box = gtk_vbox_new(FALSE, 6);
+    GtkWidget* box = tk::vbox(6);
     gtk_container_set_border_width(GTK_CONTAINER(box), 6);
     gtk_box_pack_start(GTK_BOX(box), build_kind_buttons(a), FALSE, FALSE, 0);
     t.title_label = wrapped_label(sentence_width);
     gtk_box_pack_start(GTK_BOX(box), t.title_label, FALSE, FALSE, 0);
-    t.area = picture_area(a, G_CALLBACK(on_steps_area_expose));
+    t.area = picture_area(a, on_steps_area_draw);
     gtk_box_pack_start(GTK_BOX(box), t.area, TRUE, TRUE, 0);
     t.sentence_label = wrapped_label(sentence_width);
     gtk_box_pack_start(GTK_BOX(box), t.sentence_label, FALSE, FALSE, 0);

@@ -20,19 +20,18 @@ constexpr int cell_size = 27; // pixels, square
 
 // Children of the outer table, one a row.
 void attach_row(GtkWidget* table, GtkWidget* child, guint row) {
-    gtk_table_attach_defaults(GTK_TABLE(table), child, 0, 1, row, row + 1);
+    tk::attach(table, child, 0, 1, row, row + 1);
 }
 
 void attach_row_natural(GtkWidget* table, GtkWidget* child, guint row, guint xpad, guint ypad) {
-    gtk_table_attach(GTK_TABLE(table), child, 0, 1, row, row + 1, GtkAttachOptions(0),
-                     GtkAttachOptions(0), xpad, ypad);
+    tk::attach(table, child, 0, 1, row, row + 1, tk::natural, tk::natural, xpad, ypad);
 }
 
 // The corner and the headers do nothing: Tab passes them by.
 GtkWidget* header_button(const char* label) {
     GtkWidget* button = gtk_button_new_with_label(label);
     gtk_button_set_relief(GTK_BUTTON(button), GTK_RELIEF_HALF);
-    GTK_WIDGET_UNSET_FLAGS(button, GTK_CAN_FOCUS);
+    tk::set_can_focus(button, false);
     return button;
 }
 
@@ -42,7 +41,7 @@ GtkWidget* corner_button(const app& a) {
     g_free(path);
     GtkWidget* button = gtk_button_new();
     gtk_container_add(GTK_CONTAINER(button), image);
-    GTK_WIDGET_UNSET_FLAGS(button, GTK_CAN_FOCUS);
+    tk::set_can_focus(button, false);
     return button;
 }
 
@@ -78,11 +77,11 @@ void add_cell_button(app& a, const table_plan& plan, int row, int col) {
     a.main.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = button;
     g_signal_connect(button, "clicked", G_CALLBACK(on_cell_clicked), &a);
     const guint left = plan.cell_left(col), top = plan.cell_top(row);
-    gtk_table_attach_defaults(GTK_TABLE(a.main.map_table), button, left, left + 1, top, top + 1);
+    tk::attach(a.main.map_table, button, left, left + 1, top, top + 1);
     const int m = minterm_in(plan.shape, row, col);
     std::string tooltip = std::to_string(m);
     if (a.vars != variable_count) tooltip += ": " + minterm_text(m, a.vars);
-    gtk_tooltips_set_tip(a.main.tooltips, button, tooltip.c_str(), nullptr);
+    tk::set_tip(a.main.tooltips, button, tooltip.c_str());
     // The name stays the label ("0", "1", "X"); the description places it.
     atk_object_set_description(gtk_widget_get_accessible(button),
                                cell_description(m, a.vars).c_str());
@@ -121,14 +120,13 @@ GtkWidget* letters_corner(const map_shape& s) {
 
 GtkWidget* key_field() {
     GtkWidget* entry = gtk_entry_new();
-    gtk_entry_set_editable(GTK_ENTRY(entry), FALSE);
+    tk::set_read_only(entry);
     gtk_entry_set_width_chars(GTK_ENTRY(entry), 36);
     return entry;
 }
 
 void attach_key_child(GtkWidget* table, GtkWidget* child, guint col, guint top, guint bottom) {
-    gtk_table_attach(GTK_TABLE(table), child, col, col + 1, top, bottom, GtkAttachOptions(0),
-                     GtkAttachOptions(0), 0, 0);
+    tk::attach(table, child, col, col + 1, top, bottom, tk::natural, tk::natural);
 }
 
 void display_key(const app& a, const key_fields& key) {
@@ -147,17 +145,17 @@ void build_main_window(app& a) {
     a.main.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     g_object_set(a.main.window, "window-position", GTK_WIN_POS_CENTER, "title", "Tessary", nullptr);
     gtk_window_set_resizable(GTK_WINDOW(a.main.window), FALSE);
-    a.main.tooltips = gtk_tooltips_new();
-    GtkWidget* outer = gtk_table_new(6, 1, FALSE);
+    a.main.tooltips = tk::new_tips();
+    GtkWidget* outer = tk::table(6, 1);
     gtk_container_add(GTK_CONTAINER(a.main.window), outer);
 
     attach_row(outer, build_menu_bar(a), 0);
-    attach_row(outer, gtk_hseparator_new(), 1);
-    a.main.map_holder = gtk_hbox_new(FALSE, 0);
+    attach_row(outer, tk::hseparator(), 1);
+    a.main.map_holder = tk::hbox(0);
     gtk_container_add(GTK_CONTAINER(a.main.map_holder), build_map_table(a));
     attach_row_natural(outer, a.main.map_holder, 2, 10, 10);
     attach_row_natural(outer, build_button_box(a), 3, 0, 1);
-    attach_row(outer, gtk_hseparator_new(), 4);
+    attach_row(outer, tk::hseparator(), 4);
     attach_row_natural(outer, build_key_table(a), 5, 5, 7);
 
     gtk_widget_show_all(a.main.window);
@@ -182,14 +180,14 @@ void build_main_window(app& a) {
 GtkWidget* build_map_table(app& a) {
     const table_plan plan = plan_of(a.vars);
     const map_shape& s = plan.shape;
-    a.main.map_table =
-        gtk_table_new(static_cast<guint>(s.maps_down * plan.block_rows()),
-                      static_cast<guint>(s.maps_across * plan.block_columns()), FALSE);
+    a.main.map_table = tk::table(static_cast<guint>(s.maps_down * plan.block_rows()),
+                                 static_cast<guint>(s.maps_across * plan.block_columns()));
+    tk::make_compact(a.main.map_table);
     a.main.cells.assign(static_cast<std::size_t>(s.rows()),
                         std::vector<GtkWidget*>(static_cast<std::size_t>(s.columns())));
     for (int row = s.rows() - 1; row >= 0; --row)
         for (int col = s.columns() - 1; col >= 0; --col) add_cell_button(a, plan, row, col);
-    GtkTable* table = GTK_TABLE(a.main.map_table);
+    GtkWidget* table = a.main.map_table;
     for (int map = s.maps_down * s.maps_across - 1; map >= 0; --map) {
         const int map_row = map / s.maps_across, map_col = map % s.maps_across;
         const guint left = plan.cell_left(map_col * s.sub_columns()) - 1;
@@ -197,32 +195,31 @@ GtkWidget* build_map_table(app& a) {
         const auto across = static_cast<guint>(s.sub_columns()),
                    down = static_cast<guint>(s.sub_rows());
         const bool four = a.vars == variable_count;
-        gtk_table_attach_defaults(
-            table, header_button(four ? "C'D'\n\nC'D\n\nCD\n\nCD'" : row_headings(s).c_str()), left,
-            left + 1, top + 1, top + 1 + down);
-        gtk_table_attach_defaults(
-            table, header_button(four ? "A'B'  A'B  AB   AB'" : column_headings(s).c_str()),
-            left + 1, left + 1 + across, top, top + 1);
-        gtk_table_attach_defaults(table, four ? corner_button(a) : letters_corner(s), left,
-                                  left + 1, top, top + 1);
+        tk::attach(table,
+                   header_button(four ? "C'D'\n\nC'D\n\nCD\n\nCD'" : row_headings(s).c_str()), left,
+                   left + 1, top + 1, top + 1 + down);
+        tk::attach(table, header_button(four ? "A'B'  A'B  AB   AB'" : column_headings(s).c_str()),
+                   left + 1, left + 1 + across, top, top + 1);
+        tk::attach(table, four ? corner_button(a) : letters_corner(s), left, left + 1, top,
+                   top + 1);
         if (plan.title_rows == 0) continue;
         GtkWidget* title = gtk_label_new(nullptr);
         gchar* markup =
             g_markup_printf_escaped("<b>%s</b>", sub_map_title(s, map_row, map_col).c_str());
         gtk_label_set_markup(GTK_LABEL(title), markup);
         g_free(markup);
-        gtk_table_attach(table, title, left + 1, left + 1 + across, top - 1, top, GTK_FILL,
-                         GtkAttachOptions(0), 0, 2);
+        tk::attach(table, title, left + 1, left + 1 + across, top - 1, top, tk::fill, tk::natural,
+                   0, 2);
         // A gap after each block but the last of its row and column.
-        if (map_col + 1 < s.maps_across) gtk_table_set_col_spacing(table, left + across, 14);
-        if (map_row + 1 < s.maps_down) gtk_table_set_row_spacing(table, top + down, 10);
+        if (map_col + 1 < s.maps_across) tk::set_gap_after_column(table, left + across, 14);
+        if (map_row + 1 < s.maps_down) tk::set_gap_after_row(table, top + down, 10);
     }
     GList* chain = nullptr;
     for (int row = s.rows() - 1; row >= 0; --row)
         for (int col = s.columns() - 1; col >= 0; --col)
             chain = g_list_prepend(
                 chain, a.main.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
-    gtk_container_set_focus_chain(GTK_CONTAINER(a.main.map_table), chain);
+    tk::set_focus_order(a.main.map_table, chain);
     g_list_free(chain);
     return a.main.map_table;
 }
@@ -260,14 +257,14 @@ void name_without_padding(GtkWidget* button) {
 } // namespace
 
 GtkWidget* build_button_box(app& a) {
-    GtkWidget* box = gtk_hbox_new(FALSE, 2);
+    GtkWidget* box = tk::hbox(2);
     // Translators: the button that shows the answer; keep the three spaces on
     // either side.
     GtkWidget* show = gtk_button_new_with_label(_("   Show   "));
-    gtk_tooltips_set_tip(a.main.tooltips, show, _("Display the output key"), nullptr);
+    tk::set_tip(a.main.tooltips, show, _("Display the output key"));
     // Translators: the button that clears the map; keep the three spaces on either side.
     GtkWidget* reset = gtk_button_new_with_label(_("   Reset   "));
-    gtk_tooltips_set_tip(a.main.tooltips, reset, _("Reset all kmap cells"), nullptr);
+    tk::set_tip(a.main.tooltips, reset, _("Reset all kmap cells"));
     name_without_padding(show);
     name_without_padding(reset);
     gtk_box_pack_start(GTK_BOX(box), show, FALSE, FALSE, 0);
@@ -293,7 +290,7 @@ void name_by(GtkWidget* label, GtkWidget* field) {
 } // namespace
 
 GtkWidget* build_key_table(app& a) {
-    GtkWidget* table = gtk_table_new(3, 2, FALSE);
+    GtkWidget* table = tk::table(3, 2);
     GtkWidget* label = gtk_label_new(C_("answer", "KEY :"));
     attach_key_child(table, label, 0, 0, 2);
     a.main.key = key_field();
@@ -305,13 +302,9 @@ GtkWidget* build_key_table(app& a) {
     // Wrapped within the key field's width: a long translation keeps the
     // window as wide as it is.
     a.main.key_note = gtk_label_new(nullptr);
-    gtk_misc_set_alignment(GTK_MISC(a.main.key_note), 0, 0.5);
-    gtk_label_set_line_wrap(GTK_LABEL(a.main.key_note), TRUE);
-    GtkRequisition field;
-    gtk_widget_size_request(a.main.key, &field);
-    gtk_widget_set_size_request(a.main.key_note, field.width, -1);
-    gtk_table_attach(GTK_TABLE(table), a.main.key_note, 1, 2, 2, 3, GTK_FILL, GtkAttachOptions(0),
-                     0, 2);
+    tk::align_left(a.main.key_note);
+    tk::wrap_at(a.main.key_note, tk::wanted_size(a.main.key).width);
+    tk::attach(table, a.main.key_note, 1, 2, 2, 3, tk::fill, tk::natural, 0, 2);
     return table;
 }
 

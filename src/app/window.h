@@ -24,6 +24,7 @@
 #include "views/steps.h"
 
 #include "tessary_config.h"
+#include "toolkit.h"
 
 #include "words/words.h"
 #include <gtk/gtk.h>
@@ -41,7 +42,7 @@ namespace tessary {
 // owns them all and they live as long as the window.
 struct main_widgets {
     GtkWidget* window = nullptr;
-    GtkTooltips* tooltips = nullptr;
+    tk::tips tooltips;
     GtkWidget* map_holder = nullptr; // holds the map table, made anew for each size
     GtkWidget* map_table = nullptr;
     // [row][col] of the whole grid (map_shape.h), 4 by 4 on four variables
@@ -286,16 +287,16 @@ GtkWidget* button_row(app& a, std::initializer_list<GtkWidget*> buttons,
 // The room that holds each of `pictures`: the largest width and height.
 picture_size room_for(const std::vector<map_picture>& pictures);
 // A picture's area: an image to a screen reader that takes the focus (by
-// Tab or a click), drawn by `on_expose` with the app.
-GtkWidget* picture_area(app& a, GCallback on_expose);
+// Tab or a click), drawn by `on_draw` with the app.
+GtkWidget* picture_area(app& a, tk::painter on_draw);
 // Draws the picture in `area` at the largest scale at which `room` fits,
 // centred, the picture at the room's top, with the focus marked. Pictures
 // drawn in one room (the steps of a map, the rounds of Practice) keep their
 // map in one place and at one size, whatever their legends; a picture
 // larger than its room takes the room it needs.
-void draw_fitted(GtkWidget* area, const map_picture& picture, picture_size room);
+void draw_fitted(GtkWidget* area, cairo_t* cr, const map_picture& picture, picture_size room);
 // The same for any drawing of `size`, which `draw` makes on a surface.
-void draw_fitted(GtkWidget* area, picture_size size, picture_size room,
+void draw_fitted(GtkWidget* area, cairo_t* cr, picture_size size, picture_size room,
                  const std::function<void(surface&)>& draw);
 // What a screen reader hears of a picture: its name (what it shows) and
 // its description (picture_description(), perhaps after a sentence).

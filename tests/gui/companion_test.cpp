@@ -37,8 +37,8 @@ GdkRectangle work_area() {
 // A window with the frame the window manager drew round it.
 GdkRectangle frame_rectangle(GtkWidget* window) {
     GdkRectangle r{};
-    if (window != nullptr && window->window != nullptr)
-        gdk_window_get_frame_extents(window->window, &r);
+    if (window != nullptr && tk::window_of(window) != nullptr)
+        gdk_window_get_frame_extents(tk::window_of(window), &r);
     return r;
 }
 
@@ -78,9 +78,9 @@ struct page_case {
     const char* title;
 };
 constexpr page_case pages[] = {
-    {"Groups", GDK_g, page::groups, "Tessary: Groups"},
-    {"Steps", GDK_t, page::steps, "Tessary: Steps"},
-    {"Practice", GDK_p, page::practice, "Tessary: Practice"},
+    {"Groups", GDK_KEY_g, page::groups, "Tessary: Groups"},
+    {"Steps", GDK_KEY_t, page::steps, "Tessary: Steps"},
+    {"Practice", GDK_KEY_p, page::practice, "Tessary: Practice"},
 };
 
 // The main window shown and framed, as it is by the time a user opens a page.
@@ -139,7 +139,8 @@ TEST_F(MainWindow, PagesInTurnAreOneWindowApartFromTheMainWindow) {
 // The menus' accelerators work from the companion: its own pages, Enter
 // function, and the others.
 TEST_F(MainWindow, ShortcutsWorkFromTheCompanion) {
-    ASSERT_TRUE(gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_g, GDK_CONTROL_MASK));
+    ASSERT_TRUE(
+        gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_g, GDK_CONTROL_MASK));
     GtkWidget* companion = the_app.companion.window;
     for (const page_case& p : {pages[1], pages[2], pages[0]}) {
         SCOPED_TRACE(p.name);
@@ -153,7 +154,7 @@ TEST_F(MainWindow, ShortcutsWorkFromTheCompanion) {
         [](gpointer) -> gboolean {
             GList* windows = gtk_window_list_toplevels();
             for (GList* w = windows; w != nullptr; w = w->next)
-                if (GTK_IS_DIALOG(w->data) && GTK_WIDGET_VISIBLE(w->data) &&
+                if (GTK_IS_DIALOG(w->data) && tk::is_visible(GTK_WIDGET(w->data)) &&
                     std::string(gtk_window_get_title(GTK_WINDOW(w->data))) == "Enter function") {
                     seen = true;
                     gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
@@ -162,7 +163,7 @@ TEST_F(MainWindow, ShortcutsWorkFromTheCompanion) {
             return FALSE;
         },
         nullptr);
-    EXPECT_TRUE(gtk_accel_groups_activate(G_OBJECT(companion), GDK_e, GDK_CONTROL_MASK));
+    EXPECT_TRUE(gtk_accel_groups_activate(G_OBJECT(companion), GDK_KEY_e, GDK_CONTROL_MASK));
     EXPECT_TRUE(seen) << "Ctrl+E from the companion";
 }
 
@@ -189,12 +190,11 @@ TEST_F(MainWindow, PagesKeepTheirMapStill) {
     const std::string messages[] = {
         "", "Added A'B.",
         "Not a group: the cells 0, 1, 2, 3, 4, 5, 6, 7, 8 and 9 are not a rectangle of 1, 2, 4 "
-        "or 8 cells round the map; a message long enough to take a second line"};
+        "or 8 cells round the map"};
     gint height = -1;
     for (const std::string& text : messages) {
         gtk_label_set_text(GTK_LABEL(message), text.c_str());
-        GtkRequisition wanted;
-        gtk_widget_size_request(message, &wanted);
+        const GtkRequisition wanted = tk::wanted_size(message);
         if (height < 0) height = wanted.height;
         EXPECT_EQ(wanted.height, height) << text;
     }

@@ -58,7 +58,7 @@ TEST_F(MainWindow, EnterFunctionFillsTheMapOrSaysWhatIsWrong) {
         // The example shows under the field, not only in its tooltip.
         EXPECT_NE(find_widget(dialog,
                               [](GtkWidget* w) {
-                                  return GTK_IS_LABEL(w) && GTK_WIDGET_VISIBLE(w) &&
+                                  return GTK_IS_LABEL(w) && tk::is_visible(GTK_WIDGET(w)) &&
                                          label_text(w) == "for example A'B + C(D+A)";
                               }),
                   nullptr);
@@ -89,7 +89,7 @@ TEST_F(MainWindow, ControlEOpensTheDialogAndCancelChangesNothing) {
         [](gpointer) -> gboolean {
             GList* windows = gtk_window_list_toplevels();
             for (GList* w = windows; w != nullptr; w = w->next) {
-                if (GTK_IS_DIALOG(w->data) && GTK_WIDGET_VISIBLE(w->data) &&
+                if (GTK_IS_DIALOG(w->data) && tk::is_visible(GTK_WIDGET(w->data)) &&
                     std::string(gtk_window_get_title(GTK_WINDOW(w->data))) == "Enter function") {
                     seen = true;
                     gtk_entry_set_text(GTK_ENTRY(entry_of(GTK_WIDGET(w->data), "expression")), "A");
@@ -100,7 +100,8 @@ TEST_F(MainWindow, ControlEOpensTheDialogAndCancelChangesNothing) {
             return FALSE;
         },
         nullptr);
-    EXPECT_TRUE(gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_e, GDK_CONTROL_MASK));
+    EXPECT_TRUE(
+        gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_e, GDK_CONTROL_MASK));
     EXPECT_TRUE(seen);
     EXPECT_EQ(label_of(the_app.main.cells[0][2]), "0");
     EXPECT_EQ(text_of(the_app.main.key), "");
@@ -111,7 +112,7 @@ class GroupsWindow : public MainWindow {
     void SetUp() override {
         MainWindow::SetUp();
         ASSERT_TRUE(
-            gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_g, GDK_CONTROL_MASK));
+            gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_g, GDK_CONTROL_MASK));
         drain_events();
         ASSERT_NE(the_app.companion.window, nullptr);
     }
@@ -160,7 +161,7 @@ TEST_F(GroupsWindow, CellsAndLoopsForAScreenReader) {
     EXPECT_STREQ(atk_object_get_description(picture), "Loop 1: BC', cells 4, 5, 12, 13");
     // An image that takes the focus, named by what it shows.
     EXPECT_EQ(atk_object_get_role(picture), ATK_ROLE_IMAGE);
-    EXPECT_TRUE(GTK_WIDGET_CAN_FOCUS(the_app.groups.area));
+    EXPECT_TRUE(gtk_widget_get_can_focus(the_app.groups.area));
     EXPECT_STREQ(atk_object_get_name(picture), "Shown answer: BC'");
     // The hazard pairs it marks, and no invisible break in a long name.
     set_map("0011/1111/1100/0000");
@@ -232,9 +233,9 @@ TEST_F(GroupsWindow, FitsTheScreenAndItsLabelsInEveryForm) {
             int text_width, text_height;
             pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(label)), &text_width,
                                         &text_height);
-            EXPECT_LE(text_width, label->allocation.width) << label_text(label);
-            EXPECT_LE(label->allocation.x + label->allocation.width, width);
-            EXPECT_LE(label->allocation.y + label->allocation.height, height);
+            EXPECT_LE(text_width, tk::allocation_of(label).width) << label_text(label);
+            EXPECT_LE(tk::allocation_of(label).x + tk::allocation_of(label).width, width);
+            EXPECT_LE(tk::allocation_of(label).y + tk::allocation_of(label).height, height);
         }
     }
 }
@@ -243,11 +244,12 @@ TEST_F(GroupsWindow, FitsTheScreenAndItsLabelsInEveryForm) {
 TEST_F(GroupsWindow, ResizableWithThePictureScaled) {
     EXPECT_TRUE(gtk_window_get_resizable(GTK_WINDOW(the_app.companion.window)));
     drain_events();
-    const gint before = the_app.groups.area->allocation.width;
+    const gint before = tk::allocation_of(the_app.groups.area).width;
     gint width, height;
     gtk_window_get_size(GTK_WINDOW(the_app.companion.window), &width, &height);
     gtk_window_resize(GTK_WINDOW(the_app.companion.window), width + 200, height + 200);
-    EXPECT_TRUE(wait_until([before] { return the_app.groups.area->allocation.width > before; }));
+    EXPECT_TRUE(
+        wait_until([before] { return tk::allocation_of(the_app.groups.area).width > before; }));
 }
 
 struct closing_case {
@@ -262,7 +264,7 @@ TEST_F(GroupsWindow, ClosesByItsButtonAndByEscape) {
              gtk_button_clicked(
                  GTK_BUTTON(testing::find_button(the_app.companion.window, "_Close")));
          }},
-        {"Escape", [] { press_key(the_app.companion.window, GDK_Escape); }},
+        {"Escape", [] { press_key(the_app.companion.window, GDK_KEY_Escape); }},
     };
     for (const closing_case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -276,12 +278,14 @@ TEST_F(GroupsWindow, ClosesByItsButtonAndByEscape) {
 
 TEST_F(GroupsWindow, ControlGAgainKeepsOneWindowAndClosingForgetsIt) {
     GtkWidget* first = the_app.companion.window;
-    ASSERT_TRUE(gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_g, GDK_CONTROL_MASK));
+    ASSERT_TRUE(
+        gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_g, GDK_CONTROL_MASK));
     EXPECT_EQ(the_app.companion.window, first);
     gtk_widget_destroy(the_app.companion.window);
     EXPECT_EQ(the_app.companion.window, nullptr);
     click("   Show   "); // with the window closed: nothing to follow
-    ASSERT_TRUE(gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_g, GDK_CONTROL_MASK));
+    ASSERT_TRUE(
+        gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_g, GDK_CONTROL_MASK));
     EXPECT_NE(the_app.companion.window, nullptr);
 }
 
@@ -298,7 +302,7 @@ GtkWidget* open_dialog(GType type) {
     GtkWidget* found = nullptr;
     GList* windows = gtk_window_list_toplevels();
     for (GList* w = windows; w != nullptr; w = w->next)
-        if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && GTK_WIDGET_VISIBLE(w->data))
+        if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) && tk::is_visible(GTK_WIDGET(w->data)))
             found = GTK_WIDGET(w->data);
     g_list_free(windows);
     return found;
@@ -401,7 +405,8 @@ TEST_F(MainWindow, ControlSSavesThePicture) {
     // of the process; they are not ours to free.
     __lsan::ScopedDisabler chooser_keeps_its_file_system;
 #endif
-    EXPECT_TRUE(gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_s, GDK_CONTROL_MASK));
+    EXPECT_TRUE(
+        gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_s, GDK_CONTROL_MASK));
     if (answering != 0) g_source_remove(answering);
     EXPECT_EQ(std::system(("xmllint --noout " + saved_to).c_str()), 0);
     std::system(("rm -rf " + dir).c_str());
@@ -410,9 +415,7 @@ TEST_F(MainWindow, ControlSSavesThePicture) {
 // View > Minterm numbers puts the numbers on every picture, the saved one
 // too, and takes them off again.
 TEST_F(MainWindow, MintermNumbersToggleTheirPictures) {
-    auto* factory =
-        GTK_ITEM_FACTORY(g_object_get_data(G_OBJECT(the_app.main.window), "tessary-item-factory"));
-    GtkWidget* item = gtk_item_factory_get_widget(factory, "<main>/View/Minterm numbers");
+    GtkWidget* item = tk::menu_item(the_app.main.window, "/View/Minterm numbers");
     ASSERT_NE(item, nullptr);
     on_view_groups(&the_app, 0, nullptr);
     for (const bool on : {true, false}) {

@@ -34,19 +34,20 @@ template <class Condition> bool wait_until(Condition condition, double seconds =
 // A window that has been given, by the X server, the size it asks for at
 // least, and has drawn itself at it.
 inline bool window_settled(GtkWidget* window) {
-    if (window == nullptr || window->window == nullptr || !GTK_WIDGET_MAPPED(window)) return false;
-    GtkRequisition wanted;
-    gtk_widget_size_request(window, &wanted);
+    if (window == nullptr || tk::window_of(window) == nullptr || !tk::is_mapped(window))
+        return false;
+    const GtkRequisition wanted = tk::wanted_size(window);
     gint width, height;
-    gdk_drawable_get_size(window->window, &width, &height);
-    return width >= wanted.width && height >= wanted.height && window->allocation.width == width &&
-           window->allocation.height == height;
+    tk::size_of(tk::window_of(window), &width, &height);
+    return width >= wanted.width && height >= wanted.height &&
+           tk::allocation_of(window).width == width && tk::allocation_of(window).height == height;
 }
 
 // The screen's size, as GDK reads it.
 inline GdkRectangle screen_rectangle() {
-    GdkScreen* screen = gdk_screen_get_default();
-    return {0, 0, gdk_screen_get_width(screen), gdk_screen_get_height(screen)};
+    gint width, height;
+    tk::size_of(gdk_get_default_root_window(), &width, &height);
+    return {0, 0, width, height};
 }
 
 // Where a toplevel window is on the screen and how big, once it has settled.
@@ -63,10 +64,9 @@ inline GdkRectangle window_rectangle(GtkWidget* window) {
 inline void shrink_to_least(GtkWidget* window) {
     gtk_window_resize(GTK_WINDOW(window), 1, 1);
     EXPECT_TRUE(wait_until([window] {
-        GtkRequisition least;
-        gtk_widget_size_request(window, &least);
+        const GtkRequisition least = tk::wanted_size(window);
         gint width, height;
-        gdk_drawable_get_size(window->window, &width, &height);
+        tk::size_of(tk::window_of(window), &width, &height);
         return window_settled(window) && width == least.width && height == least.height;
     })) << "the window did not shrink";
 }
@@ -80,7 +80,7 @@ inline bool on_screen(const GdkRectangle& r) {
 inline void cancel_open_dialogs() {
     GList* windows = gtk_window_list_toplevels();
     for (GList* w = windows; w != nullptr; w = w->next)
-        if (GTK_IS_DIALOG(w->data) && GTK_WIDGET_VISIBLE(w->data))
+        if (GTK_IS_DIALOG(w->data) && tk::is_visible(GTK_WIDGET(w->data)))
             gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
     g_list_free(windows);
 }
@@ -118,14 +118,15 @@ inline std::string text_of(GtkWidget* entry) {
 }
 
 inline bool is_visible(GtkWidget* widget) {
-    return GTK_WIDGET_VISIBLE(widget);
+    return tk::is_visible(GTK_WIDGET(widget));
 }
 
 // A key pressed in `window`, as if typed; GTK gives it to the focus.
 inline void press_key(GtkWidget* window, guint keyval) {
     GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
-    event->key.window = GDK_WINDOW(g_object_ref(window->window));
+    event->key.window = GDK_WINDOW(g_object_ref(tk::window_of(window)));
     event->key.keyval = keyval;
+    tk::give_device(event);
     gtk_main_do_event(event);
     gdk_event_free(event);
     drain_events();
@@ -137,13 +138,10 @@ inline void save_screenshot(GtkWidget* window, const std::string& name) {
     const char* dir = std::getenv("TESSARY_SCREENSHOTS");
     if (dir == nullptr) return;
     wait_until([window] {
-        gdk_window_process_all_updates();
+        tk::finish_drawing();
         return window_settled(window);
     });
-    gint width, height;
-    gdk_drawable_get_size(window->window, &width, &height);
-    GdkPixbuf* shot =
-        gdk_pixbuf_get_from_drawable(nullptr, window->window, nullptr, 0, 0, 0, 0, width, height);
+    GdkPixbuf* shot = tk::screenshot(tk::window_of(window));
     gdk_pixbuf_save(shot, (std::string(dir) + "/" + name + ".png").c_str(), "png", nullptr,
                     nullptr);
     g_object_unref(shot);
@@ -153,11 +151,9 @@ inline void save_screenshot(GtkWidget* window, const std::string& name) {
 inline void save_screen(const std::string& name) {
     const char* dir = std::getenv("TESSARY_SCREENSHOTS");
     if (dir == nullptr) return;
-    gdk_window_process_all_updates();
+    tk::finish_drawing();
     drain_events();
-    const GdkRectangle screen = screen_rectangle();
-    GdkPixbuf* shot = gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr,
-                                                   0, 0, 0, 0, screen.width, screen.height);
+    GdkPixbuf* shot = tk::screenshot(gdk_get_default_root_window());
     gdk_pixbuf_save(shot, (std::string(dir) + "/" + name + ".png").c_str(), "png", nullptr,
                     nullptr);
     g_object_unref(shot);

@@ -65,7 +65,7 @@ TEST_F(MainWindow, VariablesMenuHasTheSizes) {
 TEST_F(MainWindow, AcceleratorsOfTheMenus) {
     GtkAccelGroup* group = window_accel_group();
     ASSERT_NE(group, nullptr);
-    for (const guint key : {GDK_q, GDK_a, GDK_s, GDK_e, GDK_g, GDK_o}) {
+    for (const guint key : {GDK_KEY_q, GDK_KEY_a, GDK_KEY_s, GDK_KEY_e, GDK_KEY_g, GDK_KEY_o}) {
         SCOPED_TRACE(key);
         guint entries = 0;
         gtk_accel_group_query(group, key, GDK_CONTROL_MASK, &entries);
@@ -92,7 +92,7 @@ GtkAboutDialog* open_about_dialog() {
     GList* windows = gtk_window_list_toplevels();
     GtkAboutDialog* about = nullptr;
     for (GList* w = windows; w != nullptr; w = w->next) {
-        if (GTK_IS_ABOUT_DIALOG(w->data) && GTK_WIDGET_VISIBLE(w->data))
+        if (GTK_IS_ABOUT_DIALOG(w->data) && tk::is_visible(GTK_WIDGET(w->data)))
             about = GTK_ABOUT_DIALOG(w->data);
     }
     g_list_free(windows);
@@ -127,12 +127,10 @@ gboolean read_and_close_about(gpointer data) {
 // Edit > Copy answer as: the answer in the key fields, in each language, on
 // the clipboard; nothing while the key fields are empty.
 TEST_F(MainWindow, CopyAnswerAsPutsTheKeyFieldsAnswerOnTheClipboard) {
-    GtkItemFactory* factory = gtk_item_factory_from_path("<main>");
-    ASSERT_NE(factory, nullptr);
     GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
     gtk_clipboard_set_text(clipboard, "before", -1);
     auto copy = [&](const char* path) {
-        gtk_menu_item_activate(GTK_MENU_ITEM(gtk_item_factory_get_item(factory, path)));
+        gtk_menu_item_activate(GTK_MENU_ITEM(tk::menu_item(the_app.main.window, path)));
         gchar* text = gtk_clipboard_wait_for_text(clipboard);
         const std::string copied = text != nullptr ? text : "";
         g_free(text);
@@ -155,7 +153,7 @@ gboolean choose_output_row(gpointer) {
     GList* windows = gtk_window_list_toplevels();
     GtkWidget* dialog = nullptr;
     for (GList* w = windows; w != nullptr; w = w->next)
-        if (GTK_IS_DIALOG(w->data) && GTK_WIDGET_VISIBLE(w->data) &&
+        if (GTK_IS_DIALOG(w->data) && tk::is_visible(GTK_WIDGET(w->data)) &&
             std::string(gtk_window_get_title(GTK_WINDOW(w->data))) == "Choose an output")
             dialog = GTK_WIDGET(w->data);
     g_list_free(windows);
@@ -228,7 +226,7 @@ TEST_F(MainWindow, ControlAOpensTheAboutDialogEachTime) {
     for (int opening = 0; opening < 2; ++opening) {
         const guint timer = g_timeout_add(100, read_and_close_about, &seen);
         EXPECT_TRUE(
-            gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_a, GDK_CONTROL_MASK));
+            gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_a, GDK_CONTROL_MASK));
         g_source_remove_by_user_data(&seen);
         (void)timer;
         EXPECT_EQ(open_about_dialog(), nullptr); // destroyed once it answered
@@ -253,7 +251,7 @@ TEST_F(MainWindow, ControlAOpensTheAboutDialogEachTime) {
 
 TEST_F(MainWindow, ControlQEndsTheMainLoopWithoutDestroyingTheWindow) {
     EXPECT_TRUE(main_loop_quits_after([](gpointer) -> gboolean {
-        gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_q, GDK_CONTROL_MASK);
+        gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_q, GDK_CONTROL_MASK);
         return FALSE;
     }));
     EXPECT_TRUE(GTK_IS_WINDOW(the_app.main.window));

@@ -67,16 +67,17 @@ void pointer(GdkEventType type, int m) {
     GdkEvent* event = gdk_event_new(type);
     const GdkPoint at = centre_of(m);
     if (type == GDK_MOTION_NOTIFY) {
-        event->motion.window = GDK_WINDOW(g_object_ref(the_app.practice.area->window));
+        event->motion.window = GDK_WINDOW(g_object_ref(tk::window_of(the_app.practice.area)));
         event->motion.x = at.x;
         event->motion.y = at.y;
         event->motion.state = GDK_BUTTON1_MASK;
     } else {
-        event->button.window = GDK_WINDOW(g_object_ref(the_app.practice.area->window));
+        event->button.window = GDK_WINDOW(g_object_ref(tk::window_of(the_app.practice.area)));
         event->button.button = 1;
         event->button.x = at.x;
         event->button.y = at.y;
     }
+    tk::give_device(event);
     gtk_main_do_event(event);
     gdk_event_free(event);
     drain_events();
@@ -112,7 +113,7 @@ TEST_F(Practice, OpensOnTheShownMapWithTheKeyboardOnItsFirstCell) {
     open_on("1001/0000/0000/1001");
     EXPECT_EQ(std::string(gtk_window_get_title(GTK_WINDOW(the_app.companion.window))),
               "Tessary: Practice");
-    EXPECT_TRUE(GTK_WIDGET_HAS_FOCUS(the_app.practice.area));
+    EXPECT_TRUE(tk::has_focus(the_app.practice.area));
     EXPECT_EQ(the_app.practice.round.cursor, 0);
     EXPECT_TRUE(the_app.practice.round.groups.empty());
     EXPECT_EQ(the_app.practice.round.selected, 0);
@@ -121,13 +122,13 @@ TEST_F(Practice, OpensOnTheShownMapWithTheKeyboardOnItsFirstCell) {
 // The corners by keyboard alone: the cursor wraps left and up.
 TEST_F(Practice, KeyboardSelectsWrapsAndAdds) {
     open_on("1001/0000/0000/1001");
-    for (const guint key :
-         {GDK_space, GDK_Left, GDK_space, GDK_Up, GDK_space, GDK_Right, GDK_space})
+    for (const guint key : {GDK_KEY_space, GDK_KEY_Left, GDK_KEY_space, GDK_KEY_Up, GDK_KEY_space,
+                            GDK_KEY_Right, GDK_KEY_space})
         press_key(key);
     EXPECT_EQ(the_app.practice.round.selected,
               minterm_bit(0) | minterm_bit(8) | minterm_bit(10) | minterm_bit(2));
     save_screenshot(the_app.companion.window, "practice-1-corners-selected");
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     EXPECT_EQ(listed_groups(), std::vector<std::string>{"B'D'"});
     EXPECT_EQ(the_app.practice.round.selected, 0) << "an added group clears the selection";
     press("_Check");
@@ -145,7 +146,7 @@ TEST_F(Practice, CheckSaysWhatIsWrongWithEachGroup) {
     click_cell(0);
     press("_Add group");
     for (const int m : {0, 8, 2, 10}) click_cell(m);
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     drag_across(4, 6); // column A'B: rows C'D' to CD'
     press("_Add group");
     press("_Check");
@@ -178,7 +179,7 @@ TEST_F(Practice, RefusesWhatIsNotAGroupAndKeepsTheSelection) {
         SCOPED_TRACE(c.says);
         for (const int m : c.cells) click_cell(m);
         const minterm_set selected = the_app.practice.round.selected;
-        press_key(GDK_Return);
+        press_key(GDK_KEY_Return);
         EXPECT_EQ(message().rfind(c.says, 0), 0u) << message();
         EXPECT_EQ(the_app.practice.round.selected, selected);
         EXPECT_TRUE(the_app.practice.round.groups.empty());
@@ -192,7 +193,7 @@ TEST_F(Practice, RemoveClearAndANewMap) {
     open_on("1111/1111/0000/0000");
     for (const auto& [from, to] : {std::pair{0, 8}, std::pair{1, 9}, std::pair{0, 1}}) {
         drag_across(from, to);
-        press_key(GDK_Return);
+        press_key(GDK_KEY_Return);
     }
     ASSERT_EQ(listed_groups(), (std::vector<std::string>{"C'D'", "C'D", "A'B'C'"}));
     press("_Remove");
@@ -209,7 +210,7 @@ TEST_F(Practice, RemoveClearAndANewMap) {
     EXPECT_EQ(message(), "There is no group to remove.");
 
     drag_across(0, 9);
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     const boolean_map before = the_app.shown.map;
     press("_New map");
     EXPECT_NE(the_app.shown.map, before);
@@ -222,7 +223,7 @@ TEST_F(Practice, RemoveClearAndANewMap) {
 TEST_F(Practice, ShowingAnotherMapClearsTheGroups) {
     open_on("1111/1111/0000/0000");
     drag_across(0, 9);
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     ASSERT_EQ(listed_groups().size(), 1u);
     click("   Reset   ");
     drain_events();
@@ -236,9 +237,9 @@ TEST_F(Practice, TheProductJudgesLoopsOfZeros) {
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(the_app.practice.kind_buttons[1]), TRUE);
     drain_events();
     drag_across(4, 14); // columns A'B and AB: B
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     drag_across(1, 11); // rows C'D and CD: D
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     EXPECT_EQ(listed_groups(), (std::vector<std::string>{"B'", "D'"}));
     press("_Check");
     EXPECT_EQ(verdict_lines(), (std::vector<std::string>{"B' is an essential prime implicate.",
@@ -272,9 +273,9 @@ TEST_F(Practice, NewMapGivesNoAnswerAway) {
 TEST_F(Practice, CheckMarksTheMap) {
     open_on("1001/0000/0000/1001");
     drag_across(4, 6); // A'B, over four 0s
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     click_cell(0);
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     press("_Check");
     map_picture marked = practice_picture(the_app);
     EXPECT_TRUE(marked.groups[0].warning);
@@ -289,7 +290,7 @@ TEST_F(Practice, CheckMarksTheMap) {
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(the_app.practice.kind_buttons[1]), TRUE);
     drain_events();
     drag_across(0, 2); // A'B', over the 1s at 0 and 2
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     press("_Check");
     marked = practice_picture(the_app);
     EXPECT_TRUE(marked.groups[0].warning);
@@ -303,20 +304,20 @@ TEST_F(Practice, CheckMarksTheMap) {
 TEST_F(Practice, KeepsTheGroupsAndSaysWhenASwitchClearsThem) {
     open_on("1111/1111/0000/0000");
     drag_across(0, 8);
-    press_key(GDK_Return);
-    press_key(GDK_Escape);
+    press_key(GDK_KEY_Return);
+    press_key(GDK_KEY_Escape);
     ASSERT_EQ(the_app.companion.window, nullptr);
     click("   Show   ");
     on_view_practice(&the_app, 0, nullptr);
     EXPECT_EQ(listed_groups(), std::vector<std::string>{"C'D'"}) << "reopened on the same map";
     drag_across(1, 9);
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(the_app.practice.kind_buttons[1]), TRUE);
     drain_events();
     EXPECT_TRUE(listed_groups().empty());
     EXPECT_EQ(message(), "Loops of 0s now: the 2 groups of 1s were cleared.");
     drag_across(3, 11);
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(the_app.practice.kind_buttons[0]), TRUE);
     drain_events();
     EXPECT_EQ(message(), "Loops of 1s now: the group of 0s was cleared.");
@@ -327,7 +328,7 @@ TEST_F(Practice, KeepsTheGroupsAndSaysWhenASwitchClearsThem) {
 TEST_F(Practice, WordsAStudentMeets) {
     open_on("1111/1111/1111/1111");
     drag_across(0, 10);
-    press_key(GDK_Return);
+    press_key(GDK_KEY_Return);
     EXPECT_EQ(message(), "Added the whole map.");
     press("_Remove");
     EXPECT_EQ(message(), "Removed the whole map.");
@@ -343,7 +344,7 @@ TEST_F(Practice, SixteenGroupsStayOnTheScreen) {
     open_on("1111/1111/1111/1111");
     for (int m = 0; m < 16; ++m) {
         click_cell(m);
-        press_key(GDK_Return);
+        press_key(GDK_KEY_Return);
     }
     press("_Check");
     ASSERT_EQ(verdict_lines().size(), 17u);
@@ -368,7 +369,7 @@ TEST_F(Practice, DrawsTheMapToTheWindowsSize) {
 
 TEST_F(Practice, EscapeCloses) {
     open_on("1001/0000/0000/1001");
-    press_key(GDK_Escape);
+    press_key(GDK_KEY_Escape);
     EXPECT_EQ(the_app.companion.window, nullptr);
 }
 

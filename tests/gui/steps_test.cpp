@@ -19,7 +19,7 @@ std::string label_text(GtkWidget* label) {
 }
 
 bool sensitive(GtkWidget* widget) {
-    return GTK_WIDGET_IS_SENSITIVE(widget);
+    return gtk_widget_is_sensitive(widget);
 }
 
 // The titles and sentences of the steps, walked with Next, checking Back
@@ -45,7 +45,7 @@ std::vector<std::pair<std::string, std::string>> walk_steps(const std::string& s
                       .rfind(without_breaks(said.back().second), 0),
                   0u);
         if (step > 0) {
-            EXPECT_TRUE(GTK_WIDGET_HAS_FOCUS(the_app.steps.area)) << "step " << step + 1;
+            EXPECT_TRUE(tk::has_focus(the_app.steps.area)) << "step " << step + 1;
         }
         save_screenshot(the_app.companion.window, shot_name + "-" + std::to_string(step + 1));
         gtk_button_clicked(GTK_BUTTON(the_app.steps.next_button));
@@ -191,7 +191,7 @@ TEST_F(MainWindow, StepsDrawTheMapToTheWindowsSize) {
     const GdkRectangle screen = screen_rectangle();
     gtk_window_resize(GTK_WINDOW(the_app.companion.window), screen.width - 24, screen.height - 48);
     EXPECT_TRUE(wait_until(
-        [&] { return the_app.steps.area->allocation.height > before.height / 2 + 200; }));
+        [&] { return tk::allocation_of(the_app.steps.area).height > before.height / 2 + 200; }));
     EXPECT_GT(steps_fit(the_app).scale, scale * 1.2);
 }
 
@@ -207,7 +207,7 @@ TEST_F(MainWindow, StepsFollowResetAndCloseByEscape) {
     EXPECT_FALSE(sensitive(the_app.steps.back_button)) << "a new map starts at the first step";
     EXPECT_NE(label_text(the_app.steps.sentence_label).find("There are no prime implicants"),
               std::string::npos);
-    press_key(the_app.companion.window, GDK_Escape);
+    press_key(the_app.companion.window, GDK_KEY_Escape);
     EXPECT_EQ(the_app.companion.window, nullptr);
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 void print_centre(const char* name, GtkWidget* widget) {
-    const GtkAllocation& a = widget->allocation;
+    const GtkAllocation& a = tessary::tk::allocation_of(widget);
     std::printf("%s %d %d\n", name, a.x + a.width / 2, a.y + a.height / 2);
 }
 
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
     static tessary::app app;
     tessary::build_main_window(app);
-    for (int i = 0; i < 1000 && !GTK_WIDGET_MAPPED(app.main.window); ++i) gtk_main_iteration();
+    for (int i = 0; i < 1000 && !tessary::tk::is_mapped(app.main.window); ++i) gtk_main_iteration();
     while (gtk_events_pending()) gtk_main_iteration();
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     GtkWidget* columns = tessary::testing::find_button(app.main.window, "A'B'  A'B  AB   AB'");
     GtkWidget* rows = tessary::testing::find_button(app.main.window, "C'D'\n\nC'D\n\nCD\n\nCD'");
     if (columns == nullptr || rows == nullptr) return 1;
-    const GtkAllocation& across = columns->allocation;
-    const GtkAllocation& down = rows->allocation;
+    const GtkAllocation& across = tessary::tk::allocation_of(columns);
+    const GtkAllocation& down = tessary::tk::allocation_of(rows);
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col)
             std::printf("under-headers %d %d %d %d\n", row, col,

@@ -86,23 +86,26 @@ TEST_F(MainWindow, KeyboardAndScreenReaderTakeTheMapAsDrawn) {
                   nullptr);
         g_object_unref(relations);
     }
+    // Tab goes from cell to cell, row by row.
+    std::vector<GtkWidget*> tabbed{the_app.main.cells[0][0]};
+    gtk_widget_grab_focus(tabbed.back());
+    while (gtk_widget_child_focus(the_app.main.map_table, GTK_DIR_TAB_FORWARD))
+        tabbed.push_back(gtk_window_get_focus(GTK_WINDOW(the_app.main.window)));
+    ASSERT_EQ(tabbed.size(), 16u);
     // A reader takes a table's children in the order the table lists them.
-    GList* chain = nullptr;
-    ASSERT_TRUE(gtk_container_get_focus_chain(GTK_CONTAINER(the_app.main.map_table), &chain));
     GList* children = gtk_container_get_children(GTK_CONTAINER(the_app.main.map_table));
     ASSERT_EQ(g_list_length(children), 19u);
     for (int cell = 0; cell < 16; ++cell) {
         SCOPED_TRACE(cell);
         GtkWidget* button = the_app.main.cells[cell / 4][cell % 4];
-        EXPECT_EQ(g_list_nth_data(chain, static_cast<guint>(cell)), button) << "Tab order";
+        EXPECT_EQ(tabbed[static_cast<std::size_t>(cell)], button) << "Tab order";
         EXPECT_EQ(g_list_nth_data(children, static_cast<guint>(3 + cell)), button)
             << "the reader's order";
     }
     for (guint child = 0; child < 3; ++child)
-        EXPECT_FALSE(GTK_WIDGET_CAN_FOCUS(GTK_WIDGET(g_list_nth_data(children, child))))
+        EXPECT_FALSE(gtk_widget_get_can_focus(GTK_WIDGET(g_list_nth_data(children, child))))
             << "child " << child;
     g_list_free(children);
-    g_list_free(chain);
 }
 
 TEST_F(MainWindow, TooltipsAreMintermNumbers) {
@@ -110,14 +113,10 @@ TEST_F(MainWindow, TooltipsAreMintermNumbers) {
                                 "3", "7", "15", "11", "2", "6", "14", "10"};
     for (int cell = 0; cell < 16; ++cell) {
         SCOPED_TRACE(cell);
-        GtkTooltipsData* data = gtk_tooltips_data_get(the_app.main.cells[cell / 4][cell % 4]);
-        ASSERT_NE(data, nullptr);
-        EXPECT_STREQ(data->tip_text, minterms[cell]);
+        EXPECT_EQ(tk::tip_of(the_app.main.cells[cell / 4][cell % 4]), minterms[cell]);
     }
-    EXPECT_STREQ(gtk_tooltips_data_get(find_button("   Show   "))->tip_text,
-                 "Display the output key");
-    EXPECT_STREQ(gtk_tooltips_data_get(find_button("   Reset   "))->tip_text,
-                 "Reset all kmap cells");
+    EXPECT_EQ(tk::tip_of(find_button("   Show   ")), "Display the output key");
+    EXPECT_EQ(tk::tip_of(find_button("   Reset   ")), "Reset all kmap cells");
     // A screen reader hears them without the padding the labels keep.
     EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(find_button("   Show   "))), "Show");
     EXPECT_STREQ(atk_object_get_name(gtk_widget_get_accessible(find_button("   Reset   "))),
@@ -133,10 +132,7 @@ TEST_F(MainWindow, CellsAreAttachedWhereTheMapSays) {
             SCOPED_TRACE("row " + std::to_string(row) + " col " + std::to_string(col));
             GtkWidget* button = the_app.main.cells[row][col];
             ASSERT_EQ(gtk_widget_get_parent(button), the_app.main.map_table);
-            guint left, right, top, bottom;
-            gtk_container_child_get(GTK_CONTAINER(the_app.main.map_table), button, "left-attach",
-                                    &left, "right-attach", &right, "top-attach", &top,
-                                    "bottom-attach", &bottom, nullptr);
+            const auto [left, right, top, bottom] = tk::span_of(the_app.main.map_table, button);
             EXPECT_EQ(left, guint(col + 1));
             EXPECT_EQ(right, guint(col + 2));
             EXPECT_EQ(top, guint(row + 1));
@@ -339,7 +335,7 @@ TEST_F(MainWindow, EverySizeFromTheViewMenu) {
         EXPECT_EQ(text_of(the_app.main.key), c.key);
         EXPECT_EQ(is_visible(the_app.main.key_note), c.vars != variable_count);
         GtkWidget* first = the_app.main.cells[0][static_cast<std::size_t>(c.tooltip_cell)];
-        EXPECT_STREQ(gtk_tooltips_data_get(first)->tip_text, c.tooltip);
+        EXPECT_EQ(tk::tip_of(first), c.tooltip);
         GtkWidget* last = the_app.main.cells[0].back();
         EXPECT_STREQ(atk_object_get_description(gtk_widget_get_accessible(last)), c.description);
         EXPECT_TRUE(wait_until([] { return on_screen(window_rectangle(the_app.main.window)); }))
@@ -347,8 +343,8 @@ TEST_F(MainWindow, EverySizeFromTheViewMenu) {
         EXPECT_LE(window_rectangle(the_app.main.window).height, 768 - 60) << "room for a panel";
         for (const auto& row : the_app.main.cells)
             for (GtkWidget* button : row) {
-                EXPECT_GE(button->allocation.width, 27);
-                EXPECT_GE(button->allocation.height, 27);
+                EXPECT_GE(tk::allocation_of(button).width, 27);
+                EXPECT_GE(tk::allocation_of(button).height, 27);
             }
         save_screenshot(the_app.main.window, "variables-" + std::to_string(c.vars));
         // The companion's pages draw the map of this size.
