@@ -164,6 +164,7 @@ TEST_F(MainWindow, ShortcutsWorkFromTheCompanion) {
         },
         nullptr);
     EXPECT_TRUE(gtk_accel_groups_activate(G_OBJECT(companion), GDK_KEY_e, GDK_CONTROL_MASK));
+    drain_events(); // a menu item that opens a dialog may run it from the main loop
     EXPECT_TRUE(seen) << "Ctrl+E from the companion";
 }
 
@@ -174,8 +175,8 @@ TEST_F(MainWindow, PagesKeepTheirMapStill) {
     set_map("0011/1111/1100/0000");
     on_show_clicked(nullptr, &the_app);
     present_page(the_app, page::groups);
-    window_rectangle(the_app.companion.window);
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(the_app.groups.hazards_check), TRUE);
+    EXPECT_TRUE(wait_until_still(the_app.companion.window));
     const picture_fit first = groups_fit(the_app);
     for (GtkWidget* form : the_app.groups.form_buttons) {
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(form), TRUE);

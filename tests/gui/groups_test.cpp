@@ -102,6 +102,7 @@ TEST_F(MainWindow, ControlEOpensTheDialogAndCancelChangesNothing) {
         nullptr);
     EXPECT_TRUE(
         gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_e, GDK_CONTROL_MASK));
+    drain_events(); // a menu item that opens a dialog may run it from the main loop
     EXPECT_TRUE(seen);
     EXPECT_EQ(label_of(the_app.main.cells[0][2]), "0");
     EXPECT_EQ(text_of(the_app.main.key), "");
@@ -244,12 +245,13 @@ TEST_F(GroupsWindow, FitsTheScreenAndItsLabelsInEveryForm) {
 TEST_F(GroupsWindow, ResizableWithThePictureScaled) {
     EXPECT_TRUE(gtk_window_get_resizable(GTK_WINDOW(the_app.companion.window)));
     drain_events();
-    const gint before = tk::allocation_of(the_app.groups.area).width;
+    // From its least size, so that a larger one fits beside the main window.
+    shrink_to_least(the_app.companion.window);
+    const double before = groups_fit(the_app).scale;
     gint width, height;
     gtk_window_get_size(GTK_WINDOW(the_app.companion.window), &width, &height);
     gtk_window_resize(GTK_WINDOW(the_app.companion.window), width + 200, height + 200);
-    EXPECT_TRUE(
-        wait_until([before] { return tk::allocation_of(the_app.groups.area).width > before; }));
+    EXPECT_TRUE(wait_until([before] { return groups_fit(the_app).scale > before; }));
 }
 
 struct closing_case {
@@ -407,6 +409,7 @@ TEST_F(MainWindow, ControlSSavesThePicture) {
 #endif
     EXPECT_TRUE(
         gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_s, GDK_CONTROL_MASK));
+    drain_events(); // a menu item that opens a dialog may run it from the main loop
     if (answering != 0) g_source_remove(answering);
     EXPECT_EQ(std::system(("xmllint --noout " + saved_to).c_str()), 0);
     std::system(("rm -rf " + dir).c_str());

@@ -43,6 +43,25 @@ inline bool window_settled(GtkWidget* window) {
            tk::allocation_of(window).width == width && tk::allocation_of(window).height == height;
 }
 
+// Waits until `window` has settled and kept its place and size for a fifth
+// of a second: a window manager places and sizes a new window in steps.
+inline bool wait_until_still(GtkWidget* window) {
+    GdkRectangle last{-1, -1, -1, -1};
+    gint64 since = g_get_monotonic_time();
+    return wait_until([&] {
+        if (!window_settled(window)) return false;
+        GdkRectangle now = tk::allocation_of(window);
+        gdk_window_get_origin(tk::window_of(window), &now.x, &now.y);
+        const gint64 time = g_get_monotonic_time();
+        if (now.x != last.x || now.y != last.y || now.width != last.width ||
+            now.height != last.height) {
+            last = now;
+            since = time;
+        }
+        return time - since >= 200000;
+    });
+}
+
 // The screen's size, as GDK reads it.
 inline GdkRectangle screen_rectangle() {
     gint width, height;

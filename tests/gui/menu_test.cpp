@@ -227,6 +227,7 @@ TEST_F(MainWindow, ControlAOpensTheAboutDialogEachTime) {
         const guint timer = g_timeout_add(100, read_and_close_about, &seen);
         EXPECT_TRUE(
             gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_a, GDK_CONTROL_MASK));
+        drain_events(); // a menu item that opens a dialog may run it from the main loop
         g_source_remove_by_user_data(&seen);
         (void)timer;
         EXPECT_EQ(open_about_dialog(), nullptr); // destroyed once it answered

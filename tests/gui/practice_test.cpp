@@ -106,6 +106,10 @@ class Practice : public MainWindow {
         click("   Show   ");
         on_view_practice(&the_app, 0, nullptr);
         drain_events();
+        // Under a window manager the page is placed and given the focus a
+        // moment after it is shown.
+        wait_until_still(the_app.companion.window);
+        wait_until([] { return tk::has_focus(the_app.practice.area); });
     }
 };
 

@@ -89,7 +89,8 @@ TEST_F(MainWindow, KeyboardAndScreenReaderTakeTheMapAsDrawn) {
     // Tab goes from cell to cell, row by row.
     std::vector<GtkWidget*> tabbed{the_app.main.cells[0][0]};
     gtk_widget_grab_focus(tabbed.back());
-    while (gtk_widget_child_focus(the_app.main.map_table, GTK_DIR_TAB_FORWARD))
+    while (tabbed.size() <= 16 &&
+           gtk_widget_child_focus(the_app.main.map_table, GTK_DIR_TAB_FORWARD))
         tabbed.push_back(gtk_window_get_focus(GTK_WINDOW(the_app.main.window)));
     ASSERT_EQ(tabbed.size(), 16u);
     // A reader takes a table's children in the order the table lists them.
