@@ -10,6 +10,7 @@
 
 #include "placement.h"
 #include "render/cairo_surface.h"
+#include "settings.h"
 
 #include <gdk/gdkkeysyms.h>
 
@@ -27,6 +28,57 @@ static_assert(std::size(pages) == static_cast<std::size_t>(page::practice) + 1);
 
 // The smallest a picture may be made, on a small screen or by resizing.
 constexpr gint smallest_picture = 160;
+
+// The wrapping labels' widths, as their pages asked at 100%; the zoom the
+// companion window shows.
+constexpr const char* wrap_width_key = "tessary-wrap-width";
+constexpr const char* zoom_key = "tessary-zoom";
+constexpr const char* wrap_zoom_key = "tessary-wrap-zoom"; // the zoom its size is for
+
+// The text inside `root` at `zoom` percent, and the labels that wrap as much
+// wider.
+// Labels (those of buttons and tabs too) and lists take the scale as Pango
+// does, at once and alike in both toolkits; the mnemonics' underlines stay.
+void scale_to_zoom(GtkWidget* root, int zoom) {
+    const double factor = zoom / 100.0;
+    tk::walk(root, [factor, zoom](GtkWidget* w) {
+        if (GTK_IS_LABEL(w)) {
+            PangoAttrList* scaled = nullptr;
+            if (factor != 1) {
+                scaled = pango_attr_list_new();
+                pango_attr_list_insert(scaled, pango_attr_scale_new(factor));
+            }
+            gtk_label_set_attributes(GTK_LABEL(w), scaled);
+            if (scaled != nullptr) pango_attr_list_unref(scaled);
+        }
+        if (GTK_IS_TREE_VIEW(w)) {
+            GList* columns = gtk_tree_view_get_columns(GTK_TREE_VIEW(w));
+            for (GList* c = columns; c != nullptr; c = c->next) {
+                GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(c->data));
+                for (GList* cell = cells; cell != nullptr; cell = cell->next)
+                    if (GTK_IS_CELL_RENDERER_TEXT(cell->data))
+                        g_object_set(cell->data, "scale", factor, "scale-set", factor != 1,
+                                     nullptr);
+                g_list_free(cells);
+            }
+            g_list_free(columns);
+            gtk_tree_view_columns_autosize(GTK_TREE_VIEW(w));
+        }
+        if (const gpointer width = g_object_get_data(G_OBJECT(w), wrap_width_key)) {
+            // A height the page asked for (the most its texts take) scales
+            // with the text until the page measures again.
+            const gpointer was = g_object_get_data(G_OBJECT(w), wrap_zoom_key);
+            const double before = was != nullptr ? GPOINTER_TO_INT(was) / 100.0 : 1;
+            gint height;
+            gtk_widget_get_size_request(w, nullptr, &height);
+            tk::wrap_at(w, static_cast<int>(GPOINTER_TO_INT(width) * factor));
+            if (height > 0)
+                gtk_widget_set_size_request(w, static_cast<int>(GPOINTER_TO_INT(width) * factor),
+                                            static_cast<int>(height * factor / before + 0.5));
+            g_object_set_data(G_OBJECT(w), wrap_zoom_key, GINT_TO_POINTER(zoom));
+        }
+    });
+}
 
 gboolean on_companion_key_press(GtkWidget* window, GdkEventKey* event, gpointer) {
     if (event->keyval != GDK_KEY_Escape) return FALSE;
@@ -136,7 +188,8 @@ extent companion_border(const app& a) {
 extent companion_size(const app& a, bool natural) {
     for (const page_parts* p : pages) {
         const picture_size room = p->room(a);
-        const double scale = natural ? 1 : smallest_picture / std::max(room.width, room.height);
+        const double scale =
+            natural ? a.zoom / 100.0 : smallest_picture / std::max(room.width, room.height);
         gtk_widget_set_size_request(p->area(a), static_cast<gint>(room.width * scale),
                                     static_cast<gint>(room.height * scale));
     }
@@ -215,6 +268,12 @@ rect companion_frame(const app& a) {
 // Placed again where it has grown over the main window or off the work
 // area: a page that asks for more room, or a frame larger than was guessed.
 void keep_apart(app& a) {
+    // A companion the user maximised, or made full screen, is the one
+    // allowed over the main window: a classroom's projector shows it alone.
+    GdkWindow* own = tk::window_of(a.companion.window);
+    if (own != nullptr &&
+        (gdk_window_get_state(own) & (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN)))
+        return;
     const rect main = frame_of(a.main.window), companion = companion_frame(a);
     if (overlaps(main, companion) || !inside(companion, work_area_of(a.main.window)))
         place_windows(a);
@@ -225,6 +284,12 @@ void keep_apart(app& a) {
 gboolean on_companion_configured(GtkWidget*, GdkEvent*, gpointer data) {
     keep_apart(app_of(data));
     return FALSE;
+}
+
+// The companion's text at its zoom, and the labels that wrap as much wider.
+void scale_text(app& a) {
+    g_object_set_data(G_OBJECT(a.companion.window), zoom_key, GINT_TO_POINTER(a.zoom));
+    scale_to_zoom(a.companion.window, a.zoom);
 }
 
 void build_companion(app& a) {
@@ -245,6 +310,7 @@ void build_companion(app& a) {
     for (const page_parts* p : pages)
         gtk_notebook_append_page(GTK_NOTEBOOK(c.notebook), p->build(a), gtk_label_new(_(p->tab)));
     gtk_container_add(GTK_CONTAINER(c.window), c.notebook);
+    scale_text(a);
     // Its pages are shown first, so that the window knows its size.
     gtk_widget_show_all(c.notebook);
     for (const page_parts* p : pages) p->fill(a);
@@ -265,6 +331,31 @@ void present_page(app& a, page p) {
     }
     gtk_window_present(GTK_WINDOW(a.companion.window));
     if (GtkWidget* focus = pages[number]->focus(a)) gtk_widget_grab_focus(focus);
+}
+
+void set_zoom(app& a, int percent) {
+    a.zoom = held_zoom(percent);
+    if (!a.settings_file.empty()) write_settings(a.settings_file, settings{a.zoom});
+    if (!a.companion.open()) return;
+    scale_text(a);
+    for (const page_parts* p : pages) p->update(a);
+    a.companion.placed.reset();
+    if (tk::is_visible(a.companion.window)) place_windows(a);
+}
+
+void match_zoom(GtkWidget* widget) {
+    const gpointer zoom = g_object_get_data(G_OBJECT(gtk_widget_get_toplevel(widget)), zoom_key);
+    if (zoom != nullptr && GPOINTER_TO_INT(zoom) != normal_zoom)
+        scale_to_zoom(widget, GPOINTER_TO_INT(zoom));
+}
+
+void on_view_zoom(gpointer data, guint action, GtkWidget*) {
+    app& a = app_of(data);
+    switch (action) {
+    case zoom_in: return set_zoom(a, zoomed_in(a.zoom));
+    case zoom_out: return set_zoom(a, zoomed_out(a.zoom));
+    default: return set_zoom(a, normal_zoom);
+    }
 }
 
 void update_companion(app& a) {
@@ -402,6 +493,7 @@ GtkWidget* wrapped_label(int width) {
     GtkWidget* label = gtk_label_new("");
     g_signal_connect(label, "copy-clipboard", G_CALLBACK(on_label_copy_clipboard), nullptr);
     tk::wrap_at(label, width);
+    g_object_set_data(G_OBJECT(label), wrap_width_key, GINT_TO_POINTER(width));
     gtk_label_set_selectable(GTK_LABEL(label), TRUE);
     tk::align_left(label);
     return label;

@@ -1,6 +1,7 @@
 // Tessary: start-up and shutdown. GTK takes its own command-line options;
 // the program's one is --vars N, the map's size at the start.
 #include "files/files.h"
+#include "settings.h"
 #include "tessary_config.h"
 #include "window.h"
 #include "words/words.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     tessary::fail_writes_past_the_size_limit();
     tessary::app app;
     app.pixmap_dir = pixmap_dir();
+    app.settings_file = tessary::settings_path();
+    app.zoom = tessary::read_settings(app.settings_file).zoom;
     app.vars = vars;
     app.cells = tessary::grid_cells(tessary::boolean_map{0, 0, app.vars});
     tessary::build_main_window(app);

@@ -6,6 +6,8 @@
 #include "tessary_config.h"
 #include "toolkit.h"
 
+#include <gdk/gdkkeysyms.h>
+
 namespace tessary {
 
 namespace {
@@ -51,6 +53,10 @@ const tk::menu_entry menu_entries[] = {
     {"/View/Variables/_5", nullptr, on_view_variables, 5, "/View/Variables/2", nullptr, false},
     {"/View/Variables/_6", nullptr, on_view_variables, 6, "/View/Variables/2", nullptr, false},
     {N_("/View/Minterm _numbers"), nullptr, on_view_numbers, 0, "<CheckItem>", nullptr, false},
+    {("/View/sep2"), nullptr, nullptr, 0, "<Separator>", nullptr, false},
+    {N_("/View/Zoom _in"), "<control>plus", on_view_zoom, zoom_in, nullptr, nullptr, false},
+    {N_("/View/Zoom _out"), "<control>minus", on_view_zoom, zoom_out, nullptr, nullptr, false},
+    {N_("/View/Normal si_ze"), "<control>0", on_view_zoom, zoom_normal, nullptr, nullptr, false},
     {N_("/_Help"), nullptr, nullptr, 0, "<Branch>", nullptr, false},
     {N_("/Help/_About"), "<control>A", on_about, 0, "<StockItem>", tk::stock.about, true},
 };
@@ -74,6 +80,12 @@ const char* const license_notice =
        "not, write to the Free Software Foundation, Inc., 51 Franklin Street, Fifth Floor, Boston, "
        "MA 02110-1301 USA.");
 
+// What an extra zoom key does, and to which app.
+struct zoom_key {
+    app* a;
+    guint action;
+};
+
 const char* translate_path(const char* path) {
     return say(words::reader, path);
 }
@@ -92,6 +104,26 @@ GtkWidget* build_menu_bar(app& a) {
     }
     gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(a.main.variables[a.vars - fewest_variables]),
                                    TRUE);
+    // The other keys that zoom, as in a web browser: Ctrl+= (plus without
+    // Shift) and the keypad's plus and minus.
+    const struct {
+        guint key, action;
+    } zoom_keys[] = {{GDK_KEY_equal, zoom_in},
+                     {GDK_KEY_KP_Add, zoom_in},
+                     {GDK_KEY_KP_Subtract, zoom_out},
+                     {GDK_KEY_KP_0, zoom_normal}};
+    for (const auto& k : zoom_keys) {
+        GClosure* closure = g_cclosure_new(
+            G_CALLBACK(
+                +[](GtkAccelGroup*, GObject*, guint, GdkModifierType, gpointer data) -> gboolean {
+                    const auto* how = static_cast<const zoom_key*>(data);
+                    on_view_zoom(how->a, how->action, nullptr);
+                    return TRUE;
+                }),
+            new zoom_key{&a, k.action},
+            +[](gpointer data, GClosure*) { delete static_cast<zoom_key*>(data); });
+        gtk_accel_group_connect(accel_group, k.key, GDK_CONTROL_MASK, GtkAccelFlags(0), closure);
+    }
     return bar;
 }
 

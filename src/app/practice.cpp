@@ -89,6 +89,7 @@ void show_verdict(const practice_tool& t) {
         GtkWidget* label = wrapped_label(400);
         gtk_label_set_text(GTK_LABEL(label), line.c_str());
         gtk_box_pack_start(GTK_BOX(t.verdict_box), label, FALSE, FALSE, 0);
+        match_zoom(label);
         gtk_widget_show(label);
     }
 }

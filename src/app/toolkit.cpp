@@ -11,6 +11,18 @@
 
 namespace tessary::tk {
 
+void walk(GtkWidget* root, const std::function<void(GtkWidget*)>& visit) {
+    visit(root);
+    if (!GTK_IS_CONTAINER(root)) return;
+    gtk_container_forall(
+        GTK_CONTAINER(root),
+        +[](GtkWidget* child, gpointer how) {
+            walk(child, *static_cast<const std::function<void(GtkWidget*)>*>(how));
+        },
+        const_cast<std::function<void(GtkWidget*)>*>(&visit));
+}
+
+
 #if GTK_MAJOR_VERSION == 2
 
 GtkWidget* vbox(int spacing) {

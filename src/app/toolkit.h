@@ -9,6 +9,8 @@
 
 #include <gtk/gtk.h>
 
+#include <functional>
+
 #include <cstddef>
 #include <string>
 
@@ -59,6 +61,9 @@ void wrap_at(GtkWidget* label, int width);
 // stay 27 pixels square whatever the theme's padding.
 void make_compact(GtkWidget* container);
 void set_read_only(GtkWidget* entry);
+// Calls `visit` on `root` and every widget inside it, a container's own
+// parts (a button's label, a notebook's tabs) included.
+void walk(GtkWidget* root, const std::function<void(GtkWidget*)>& visit);
 // The content area of a dialog, above its buttons.
 GtkWidget* dialog_content(GtkWidget* dialog);
 // A child that cannot scroll itself, in a scrolled window.

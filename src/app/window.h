@@ -22,6 +22,7 @@
 #include "teach/judge.h"
 #include "views/pictures.h"
 #include "views/steps.h"
+#include "zoom.h"
 
 #include "tessary_config.h"
 #include "toolkit.h"
@@ -162,6 +163,11 @@ struct app {
     // left it: Show reads the map from here; the buttons' labels only show it.
     std::string cells = grid_cells(boolean_map{});
     shown_state shown;
+    // The companion's text and pictures, in percent of their normal size
+    // (View > Zoom in, Zoom out and Normal size), kept between runs in
+    // `settings_file`; no file where it is empty.
+    int zoom = normal_zoom;
+    std::string settings_file;
     companion_window companion;
     groups_tool groups;
     steps_tool steps;
@@ -219,6 +225,14 @@ void present_page(app& a, page p);
 // After each change of the shown map: the pages follow it (nothing while
 // the companion is closed), and the companion stays clear of the main window.
 void update_companion(app& a);
+// The companion's zoom becomes `percent` (held to 50-300%), its text and
+// pictures scaled while it is open, and the zoom kept in the settings file.
+void set_zoom(app& a, int percent);
+// A widget just added to the companion takes its zoom.
+void match_zoom(GtkWidget* widget);
+// View > Zoom in, Zoom out and Normal size, by `action`.
+enum zoom_action : guint { zoom_normal, zoom_in, zoom_out };
+void on_view_zoom(gpointer data, guint action, GtkWidget* item);
 
 // A page of the companion: its tab, the window's title while it is shown,
 // a function that builds it and returns its widget, one that shows the app

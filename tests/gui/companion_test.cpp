@@ -168,6 +168,26 @@ TEST_F(MainWindow, ShortcutsWorkFromTheCompanion) {
     EXPECT_TRUE(seen) << "Ctrl+E from the companion";
 }
 
+// Maximised, the companion may cover the main window: it is not moved back
+// beside it. Needs a window manager to maximise it (TESSARY_DESKTOP=openbox).
+TEST_F(MainWindow, MaximisedCompanionMayCoverTheMainWindow) {
+    present_page(the_app, page::groups);
+    EXPECT_TRUE(wait_until_still(the_app.companion.window));
+    const double normal = groups_fit(the_app).scale;
+    gtk_window_maximize(GTK_WINDOW(the_app.companion.window));
+    const auto maximised = [] {
+        return (gdk_window_get_state(tk::window_of(the_app.companion.window)) &
+                GDK_WINDOW_STATE_MAXIMIZED) != 0;
+    };
+    if (!wait_until(maximised, 2)) GTEST_SKIP() << "no window manager maximises windows here";
+    EXPECT_TRUE(wait_until_still(the_app.companion.window));
+    EXPECT_TRUE(maximised()) << "it stays maximised";
+    GdkRectangle companion = window_rectangle(the_app.companion.window),
+                 main = window_rectangle(the_app.main.window), common;
+    EXPECT_TRUE(gdk_rectangle_intersect(&companion, &main, &common)) << "over the main window";
+    EXPECT_GT(groups_fit(the_app).scale, normal) << "the picture grows with the window";
+}
+
 // Nothing moves: the Groups map keeps its scale and place through every
 // form, the hazard-free product's longer legend included; Practice keeps
 // its size whatever its message says.

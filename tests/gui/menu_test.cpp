@@ -48,7 +48,8 @@ TEST_F(MainWindow, MenuBarHasFileEditViewAndHelp) {
                   "_File: _Save picture\u2026", "_File: _Open truth table\u2026", "_File: _Close",
                   "_Edit: _Enter function\u2026", "_Edit: _Copy answer as", "_View: _Groups",
                   "_View: _Steps", "_View: _Practice", "_View: ", "_View: _Variables",
-                  "_View: Minterm _numbers", "_Help: _About"}));
+                  "_View: Minterm _numbers", "_View: ", "_View: Zoom _in", "_View: Zoom _out",
+                  "_View: Normal si_ze", "_Help: _About"}));
 }
 
 // View > Variables: radio items 2 to 6, the map's size marked.
@@ -65,7 +66,9 @@ TEST_F(MainWindow, VariablesMenuHasTheSizes) {
 TEST_F(MainWindow, AcceleratorsOfTheMenus) {
     GtkAccelGroup* group = window_accel_group();
     ASSERT_NE(group, nullptr);
-    for (const guint key : {GDK_KEY_q, GDK_KEY_a, GDK_KEY_s, GDK_KEY_e, GDK_KEY_g, GDK_KEY_o}) {
+    for (const guint key :
+         {GDK_KEY_q, GDK_KEY_a, GDK_KEY_s, GDK_KEY_e, GDK_KEY_g, GDK_KEY_o, GDK_KEY_plus,
+          GDK_KEY_equal, GDK_KEY_KP_Add, GDK_KEY_minus, GDK_KEY_KP_Subtract, GDK_KEY_0}) {
         SCOPED_TRACE(key);
         guint entries = 0;
         gtk_accel_group_query(group, key, GDK_CONTROL_MASK, &entries);
