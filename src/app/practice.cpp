@@ -94,6 +94,23 @@ void show_verdict(const practice_tool& t) {
     }
 }
 
+// After Check the focus goes to the verdict's first line, named for a screen
+// reader with the whole verdict: each Check makes new lines, so a reader
+// says the new verdict, as Steps' Next has it say the new step.
+void focus_verdict(const practice_tool& t) {
+    GList* lines = gtk_container_get_children(GTK_CONTAINER(t.verdict_box));
+    std::string verdict;
+    for (GList* line = lines; line != nullptr; line = line->next)
+        verdict +=
+            (verdict.empty() ? "" : " ") + std::string(gtk_label_get_text(GTK_LABEL(line->data)));
+    if (lines != nullptr) {
+        GtkWidget* first = GTK_WIDGET(lines->data);
+        atk_object_set_name(gtk_widget_get_accessible(first), without_breaks(verdict).c_str());
+        gtk_widget_grab_focus(first);
+    }
+    g_list_free(lines);
+}
+
 // The list of groups and the picture after any change of the groups; the
 // last Check no longer holds.
 void groups_changed(app& a) {
@@ -263,6 +280,7 @@ void on_practice_check_clicked(GtkButton*, gpointer data) {
     show_verdict(a.practice);
     redraw_area(a);
     tell(a.practice, round.checked->cover.minimal() ? _("Well done: a minimum cover.") : "");
+    focus_verdict(a.practice);
 }
 
 void on_practice_new_map_clicked(GtkButton*, gpointer data) {

@@ -186,7 +186,8 @@ def steps_window(app):
 def practice_window(app):
     """View > Practice without a mouse: the map takes the keys, a group of
     A'B+CD' is selected with the arrows and Space and added with Return, the
-    map's description names it, and Check's lines are labels a reader reads."""
+    map's description names it, and Check's lines are labels a reader reads,
+    the focus on the first, named with the whole verdict."""
     click(find(app, pyatspi.ROLE_MENU_ITEM, "Practice"))
     frame = find(app, pyatspi.ROLE_FRAME, "Tessary: Practice")
     area = [n for n in walk(frame) if n.name == "Map"]
@@ -207,10 +208,17 @@ def practice_window(app):
     wait_for(lambda: area[0].description.endswith("\nLoop 1: A'B, cells 4, 5, 6, 7"),
              "the map's description to name its loop")
     click(only_button(frame, "Check"))
-    wanted = ("A'B is an essential prime implicant.",
-              "These groups are not a cover. No right group takes cells 2, 10 and 14.")
-    wait_for(lambda: all(has_label(w) for w in wanted), f"labels {wanted}")
-    print("accessibility: Practice group added by keyboard, Check's lines read")
+    lines = ("A'B is an essential prime implicant.",
+             "These groups are not a cover. No right group takes cells 2, 10 and 14.")
+    # The focus goes to the verdict, its first line named with all of it.
+    whole = " ".join(lines)
+    wait_for(lambda: has_label(whole) and has_label(lines[1]), f"labels {whole!r}, {lines[1]!r}")
+
+    def verdict_focused():
+        return any(n.getRole() == pyatspi.ROLE_LABEL and n.name == whole and
+                   n.getState().contains(pyatspi.STATE_FOCUSED) for n in walk(frame))
+    wait_for(verdict_focused, "the focus on the verdict")
+    print("accessibility: Practice group added by keyboard, Check's verdict focused and read")
 
 
 KEYSYMS = {"Right": 0xFF53, "Down": 0xFF54, "space": 0x20, "Return": 0xFF0D}

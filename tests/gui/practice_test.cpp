@@ -161,6 +161,13 @@ TEST_F(Practice, CheckSaysWhatIsWrongWithEachGroup) {
                   "B'D' is an essential prime implicant.",
                   "A'B takes in cell 4, a 0: a group of 1s must not.",
                   "These groups are not a cover. 1 group takes in a 0."}));
+    // The focus is on the verdict, which a screen reader hears whole.
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(the_app.companion.window));
+    ASSERT_TRUE(focus != nullptr && GTK_IS_LABEL(focus));
+    EXPECT_EQ(gtk_widget_get_parent(focus), the_app.practice.verdict_box);
+    const std::string heard = atk_object_get_name(gtk_widget_get_accessible(focus));
+    EXPECT_EQ(heard.find("A'B'C'D' could be bigger"), 0u) << heard;
+    EXPECT_NE(heard.find("These groups are not a cover."), std::string::npos) << heard;
     const picture_fit now = practice_fit(the_app);
     EXPECT_TRUE(now.scale == map_at.scale && now.x == map_at.x && now.y == map_at.y)
         << "the map moved as groups came and Check marked it";
