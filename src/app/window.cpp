@@ -11,6 +11,7 @@
 #include "tessary_config.h"
 
 #include <string>
+#include <vector>
 
 namespace tessary {
 
@@ -27,22 +28,66 @@ void attach_row_natural(GtkWidget* table, GtkWidget* child, guint row, guint xpa
     tk::attach(table, child, 0, 1, row, row + 1, tk::natural, tk::natural, xpad, ypad);
 }
 
-// The corner and the headers do nothing: Tab passes them by.
-GtkWidget* header_button(const char* label) {
-    GtkWidget* button = gtk_button_new_with_label(label);
-    gtk_button_set_relief(GTK_BUTTON(button), GTK_RELIEF_HALF);
+// The corner and the headers do nothing: Tab passes them by, and a screen
+// reader hears headings, named without the line breaks and spaces that
+// place their words on screen.
+GtkWidget* as_heading(GtkWidget* button, const std::string& name) {
     tk::set_can_focus(button, false);
+    AtkObject* heading = gtk_widget_get_accessible(button);
+    atk_object_set_role(heading, ATK_ROLE_HEADING);
+    atk_object_set_name(heading, name.c_str());
     return button;
 }
 
-GtkWidget* corner_button(const app& a) {
+GtkWidget* header_button(const char* label, const std::string& name) {
+    GtkWidget* button = gtk_button_new_with_label(label);
+    gtk_button_set_relief(GTK_BUTTON(button), GTK_RELIEF_HALF);
+    return as_heading(button, name);
+}
+
+// "AB across, CD down": the letters of the columns' and the rows' headings.
+std::string corner_name(const map_shape& s) {
+    const drawn_grid grid = grid_of(s.vars);
+    // Translators: the map's corner, for a screen reader: the letters of the
+    // columns' headings, then of the rows', as "AB across, CD down".
+    gchar* name = g_strdup_printf(_("%s across, %s down"), grid.top_letters().c_str(),
+                                  grid.side_letters().c_str());
+    std::string kept = name;
+    g_free(name);
+    return kept;
+}
+
+GtkWidget* corner_button(const app& a, const map_shape& s) {
     gchar* path = g_build_filename(a.pixmap_dir.c_str(), "rc.png", nullptr);
     GtkWidget* image = gtk_image_new_from_file(path);
     g_free(path);
     GtkWidget* button = gtk_button_new();
     gtk_container_add(GTK_CONTAINER(button), image);
-    tk::set_can_focus(button, false);
-    return button;
+    return as_heading(button, corner_name(s));
+}
+
+// "Columns A'B', A'B, AB, AB'" and "Rows C'D', C'D, CD, CD'".
+std::string headings_name(const char* format, const std::vector<std::string>& headings) {
+    std::string list;
+    for (const std::string& h : headings) list += (list.empty() ? "" : ", ") + h;
+    gchar* name = g_strdup_printf(format, list.c_str());
+    std::string kept = name;
+    g_free(name);
+    return kept;
+}
+
+std::string columns_name(const map_shape& s) {
+    std::vector<std::string> headings;
+    for (int k = 0; k < s.sub_columns(); ++k) headings.push_back(column_heading(s, k));
+    // Translators: %s lists the headings of the map's columns, as A'B', A'B.
+    return headings_name(_("Columns %s"), headings);
+}
+
+std::string rows_name(const map_shape& s) {
+    std::vector<std::string> headings;
+    for (int k = 0; k < s.sub_rows(); ++k) headings.push_back(row_heading(s, k));
+    // Translators: %s lists the headings of the map's rows, as C'D', C'D.
+    return headings_name(_("Rows %s"), headings);
 }
 
 // Where the parts of the map table go: each sub-map is a block of a column
@@ -115,7 +160,8 @@ std::string row_headings(const map_shape& s) {
 // top over those down the side, as the pictures name them.
 GtkWidget* letters_corner(const map_shape& s) {
     const drawn_grid grid = grid_of(s.vars);
-    return header_button(("  " + grid.top_letters() + "\n" + grid.side_letters() + "  ").c_str());
+    return header_button(("  " + grid.top_letters() + "\n" + grid.side_letters() + "  ").c_str(),
+                         corner_name(s));
 }
 
 GtkWidget* key_field() {
@@ -196,11 +242,14 @@ GtkWidget* build_map_table(app& a) {
                    down = static_cast<guint>(s.sub_rows());
         const bool four = a.vars == variable_count;
         tk::attach(table,
-                   header_button(four ? "C'D'\n\nC'D\n\nCD\n\nCD'" : row_headings(s).c_str()), left,
-                   left + 1, top + 1, top + 1 + down);
-        tk::attach(table, header_button(four ? "A'B'  A'B  AB   AB'" : column_headings(s).c_str()),
+                   header_button(four ? "C'D'\n\nC'D\n\nCD\n\nCD'" : row_headings(s).c_str(),
+                                 rows_name(s)),
+                   left, left + 1, top + 1, top + 1 + down);
+        tk::attach(table,
+                   header_button(four ? "A'B'  A'B  AB   AB'" : column_headings(s).c_str(),
+                                 columns_name(s)),
                    left + 1, left + 1 + across, top, top + 1);
-        tk::attach(table, four ? corner_button(a) : letters_corner(s), left, left + 1, top,
+        tk::attach(table, four ? corner_button(a, s) : letters_corner(s), left, left + 1, top,
                    top + 1);
         if (plan.title_rows == 0) continue;
         GtkWidget* title = gtk_label_new(nullptr);

@@ -149,20 +149,17 @@ TEST_F(MainWindow, ShortcutsWorkFromTheCompanion) {
         EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(companion)), _(p.title));
     }
     static bool seen = false;
-    g_timeout_add(
-        100,
-        [](gpointer) -> gboolean {
-            GList* windows = gtk_window_list_toplevels();
-            for (GList* w = windows; w != nullptr; w = w->next)
-                if (GTK_IS_DIALOG(w->data) && tk::is_visible(GTK_WIDGET(w->data)) &&
-                    std::string(gtk_window_get_title(GTK_WINDOW(w->data))) == "Enter function") {
-                    seen = true;
-                    gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
-                }
-            g_list_free(windows);
-            return FALSE;
-        },
-        nullptr);
+    poll_dialog(50, [](gpointer) -> gboolean {
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w != nullptr; w = w->next)
+            if (GTK_IS_DIALOG(w->data) && tk::is_visible(GTK_WIDGET(w->data)) &&
+                std::string(gtk_window_get_title(GTK_WINDOW(w->data))) == "Enter function") {
+                seen = true;
+                gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
+            }
+        g_list_free(windows);
+        return !seen;
+    });
     EXPECT_TRUE(gtk_accel_groups_activate(G_OBJECT(companion), GDK_KEY_e, GDK_CONTROL_MASK));
     drain_events(); // a menu item that opens a dialog may run it from the main loop
     EXPECT_TRUE(seen) << "Ctrl+E from the companion";

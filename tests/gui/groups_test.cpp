@@ -84,22 +84,19 @@ TEST_F(MainWindow, EnterFunctionFillsTheMapOrSaysWhatIsWrong) {
 // Control+E opens the dialog; Cancel closes it and changes nothing.
 TEST_F(MainWindow, ControlEOpensTheDialogAndCancelChangesNothing) {
     static bool seen = false;
-    g_timeout_add(
-        100,
-        [](gpointer) -> gboolean {
-            GList* windows = gtk_window_list_toplevels();
-            for (GList* w = windows; w != nullptr; w = w->next) {
-                if (GTK_IS_DIALOG(w->data) && tk::is_visible(GTK_WIDGET(w->data)) &&
-                    std::string(gtk_window_get_title(GTK_WINDOW(w->data))) == "Enter function") {
-                    seen = true;
-                    gtk_entry_set_text(GTK_ENTRY(entry_of(GTK_WIDGET(w->data), "expression")), "A");
-                    gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
-                }
+    poll_dialog(50, [](gpointer) -> gboolean {
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w != nullptr; w = w->next) {
+            if (GTK_IS_DIALOG(w->data) && tk::is_visible(GTK_WIDGET(w->data)) &&
+                std::string(gtk_window_get_title(GTK_WINDOW(w->data))) == "Enter function") {
+                seen = true;
+                gtk_entry_set_text(GTK_ENTRY(entry_of(GTK_WIDGET(w->data), "expression")), "A");
+                gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
             }
-            g_list_free(windows);
-            return FALSE;
-        },
-        nullptr);
+        }
+        g_list_free(windows);
+        return !seen;
+    });
     EXPECT_TRUE(
         gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_e, GDK_CONTROL_MASK));
     drain_events(); // a menu item that opens a dialog may run it from the main loop

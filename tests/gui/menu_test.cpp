@@ -102,14 +102,14 @@ GtkAboutDialog* open_about_dialog() {
     return about;
 }
 
-// Reads the dialog and closes it; fails the test if it never appeared.
-gboolean read_and_close_about(gpointer data) {
-    auto* seen = static_cast<about_seen*>(data);
+// Where read_and_close_about() writes what it saw.
+about_seen* seen_about = nullptr;
+
+// Reads the dialog and closes it, polled until it is open.
+gboolean read_and_close_about(gpointer) {
+    about_seen* seen = seen_about;
     GtkAboutDialog* about = open_about_dialog();
-    if (about == nullptr) {
-        ADD_FAILURE() << "no About dialog open";
-        return FALSE;
-    }
+    if (about == nullptr) return TRUE;
     ++seen->times;
     seen->name = gtk_about_dialog_get_program_name(about);
     seen->version = gtk_about_dialog_get_version(about);
@@ -227,12 +227,11 @@ TEST_F(MainWindow, OpenTruthTableFillsTheMapFromTheOutputChosen) {
 TEST_F(MainWindow, ControlAOpensTheAboutDialogEachTime) {
     about_seen seen;
     for (int opening = 0; opening < 2; ++opening) {
-        const guint timer = g_timeout_add(100, read_and_close_about, &seen);
+        seen_about = &seen;
+        poll_dialog(50, read_and_close_about);
         EXPECT_TRUE(
             gtk_accel_groups_activate(G_OBJECT(the_app.main.window), GDK_KEY_a, GDK_CONTROL_MASK));
         drain_events(); // a menu item that opens a dialog may run it from the main loop
-        g_source_remove_by_user_data(&seen);
-        (void)timer;
         EXPECT_EQ(open_about_dialog(), nullptr); // destroyed once it answered
     }
     EXPECT_EQ(seen.times, 2);
