@@ -476,13 +476,27 @@ void on_label_copy_clipboard(GtkLabel* label, gpointer) {
 void show_one_of(GtkWidget* label, const std::vector<std::string>& texts, std::size_t shown) {
     gint width;
     gtk_widget_get_size_request(label, &width, nullptr);
-    gtk_widget_set_size_request(label, width, -1);
-    gint height = 0;
-    for (const std::string& text : texts) {
-        gtk_label_set_text(GTK_LABEL(label), text.c_str());
-        height = std::max(height, tk::wanted_size(label).height);
+    // The texts are measured once for each width and zoom: going from one
+    // to the next (Steps' Next) then changes the label once, and a screen
+    // reader hears one change, not one for each text measured.
+    std::string measured =
+        std::to_string(width) + ' ' +
+        std::to_string(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(label), wrap_zoom_key)));
+    for (const std::string& text : texts) measured += '\n' + text;
+    constexpr const char* measured_key = "tessary-measured";
+    const auto* before =
+        static_cast<const std::string*>(g_object_get_data(G_OBJECT(label), measured_key));
+    if (before == nullptr || *before != measured) {
+        gtk_widget_set_size_request(label, width, -1);
+        gint height = 0;
+        for (const std::string& text : texts) {
+            gtk_label_set_text(GTK_LABEL(label), text.c_str());
+            height = std::max(height, tk::wanted_size(label).height);
+        }
+        gtk_widget_set_size_request(label, width, height);
+        g_object_set_data_full(G_OBJECT(label), measured_key, new std::string(measured),
+                               [](gpointer kept) { delete static_cast<std::string*>(kept); });
     }
-    gtk_widget_set_size_request(label, width, height);
     const std::string text = shown < texts.size() ? texts[shown] : "";
     gtk_label_set_text(GTK_LABEL(label), text.c_str());
     // A reader hears the words, without the invisible breaks between terms.

@@ -179,6 +179,25 @@ TEST_F(MainWindow, StepsKeepOneSizeWithTheirButtonsInPlace) {
     }
 }
 
+// Next changes the sentence once, so that a screen reader hears one change.
+TEST_F(MainWindow, NextChangesTheSentenceOnce) {
+    set_map("0111/1111/1101/1111");
+    click("   Show   ");
+    on_view_steps(&the_app, 0, nullptr);
+    drain_events();
+    static int changes = 0;
+    const gulong handler =
+        g_signal_connect(the_app.steps.sentence_label, "notify::label",
+                         G_CALLBACK(+[](GObject*, GParamSpec*, gpointer) { ++changes; }), nullptr);
+    for (int step = 1; step <= 3; ++step) {
+        changes = 0;
+        gtk_button_clicked(GTK_BUTTON(the_app.steps.next_button));
+        drain_events();
+        EXPECT_EQ(changes, 1) << "step " << step;
+    }
+    g_signal_handler_disconnect(the_app.steps.sentence_label, handler);
+}
+
 // A larger window, as at a projector, draws the map larger.
 TEST_F(MainWindow, StepsDrawTheMapToTheWindowsSize) {
     set_map("1110/1010/1110/0000");

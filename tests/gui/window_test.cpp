@@ -342,11 +342,15 @@ TEST_F(MainWindow, EverySizeFromTheViewMenu) {
         EXPECT_TRUE(wait_until([] { return on_screen(window_rectangle(the_app.main.window)); }))
             << "the window grown with its map stays on the screen";
         EXPECT_LE(window_rectangle(the_app.main.window).height, 768 - 60) << "room for a panel";
-        for (const auto& row : the_app.main.cells)
-            for (GtkWidget* button : row) {
-                EXPECT_GE(tk::allocation_of(button).width, 27);
-                EXPECT_GE(tk::allocation_of(button).height, 27);
-            }
+        // GTK 3 gives new buttons their room at its next frame.
+        EXPECT_TRUE(wait_until([] {
+            for (const auto& row : the_app.main.cells)
+                for (GtkWidget* button : row)
+                    if (tk::allocation_of(button).width < 27 ||
+                        tk::allocation_of(button).height < 27)
+                        return false;
+            return true;
+        })) << "every cell at least 27 pixels square";
         save_screenshot(the_app.main.window, "variables-" + std::to_string(c.vars));
         // The companion's pages draw the map of this size.
         for (const page p : {page::groups, page::steps, page::practice}) {
