@@ -18,6 +18,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessary {
@@ -184,6 +185,16 @@ std::string spoken_list(const std::vector<std::string>& items, const char* last_
 std::string spoken_cells(minterm_set cells);
 // The reader's "%s and %s", for spoken_list().
 const char* and_pattern();
+
+// A written expression as a screen reader says it, in the reader's words:
+// A'B+CD' is "not A, B or C, not D", (A+B')(C+D) "A or not B and C or D";
+// a product's literals are joined by ", ", a sum's terms by " or ", a
+// product's sums by " and ". Text that is not an expression comes back as
+// it is, without the invisible breaks between terms.
+std::string spoken_expression(std::string_view written);
+// A sentence with each expression in it said so: "Minimal: not A, B or C"
+// for "Minimal: A'B+C". An expression stands apart from the words round it.
+std::string spoken_text(std::string_view text);
 
 // A judgement in whole sentences of the reader's, a line for each group in
 // the order given, then one for the cover: what Practice says after Check

@@ -499,8 +499,16 @@ void show_one_of(GtkWidget* label, const std::vector<std::string>& texts, std::s
     }
     const std::string text = shown < texts.size() ? texts[shown] : "";
     gtk_label_set_text(GTK_LABEL(label), text.c_str());
-    // A reader hears the words, without the invisible breaks between terms.
+    // A reader hears the words, without the invisible breaks between terms,
+    // and the terms in words.
     atk_object_set_name(gtk_widget_get_accessible(label), without_breaks(text).c_str());
+    describe_terms(label, text);
+}
+
+void describe_terms(GtkWidget* widget, std::string_view text) {
+    const std::string spoken = spoken_text(text);
+    atk_object_set_description(gtk_widget_get_accessible(widget),
+                               spoken == without_breaks(text) ? "" : spoken.c_str());
 }
 
 GtkWidget* wrapped_label(int width) {

@@ -106,6 +106,7 @@ void focus_verdict(const practice_tool& t) {
     if (lines != nullptr) {
         GtkWidget* first = GTK_WIDGET(lines->data);
         atk_object_set_name(gtk_widget_get_accessible(first), without_breaks(verdict).c_str());
+        describe_terms(first, verdict);
         gtk_widget_grab_focus(first);
     }
     g_list_free(lines);

@@ -179,10 +179,12 @@ void display_key(const app& a, const key_fields& key) {
     if (key.second_shown) {
         gtk_widget_show(a.main.key_more);
         gtk_entry_set_text(GTK_ENTRY(a.main.key_more), key.second.c_str());
+        describe_terms(a.main.key_more, key.second);
     } else {
         gtk_widget_hide(a.main.key_more);
     }
     gtk_entry_set_text(GTK_ENTRY(a.main.key), key.first.c_str());
+    describe_terms(a.main.key, key.first);
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessary {
@@ -282,6 +283,9 @@ void add_practice_group(app& a);
 boolean_map fresh_exercise(const boolean_map& now, cover_kind kind, std::uint32_t seed);
 
 // Parts the pages share (companion.cpp).
+// Gives `widget`'s accessible description the spoken form of the terms in
+// `text` ("not A, B or C" for A'B+C), or none where it has no terms.
+void describe_terms(GtkWidget* widget, std::string_view text);
 // A selectable label, wrapped at `width` pixels, for text a reader reads.
 GtkWidget* wrapped_label(int width);
 // Shows `texts[shown]` in a wrapped label as tall as the tallest of `texts`,

@@ -72,8 +72,8 @@ std::string cursor_description(int cursor, char value, minterm_set selected,
 // what a screen reader says of a cell of the map: its minterm, row and
 // column ("minterm 4: row C'D', column A'B");
 std::string cell_description(int minterm, int vars = variable_count);
-// and of a picture: each loop's term and cells ("Loop 1: A'B'C', cells 0,
-// 1"), or that it has none;
+// and of a picture: each loop's term, spoken, and cells ("Loop 1: not A,
+// not B, not C; cells 0, 1"), or that it has none;
 std::string loops_description(const map_picture& picture);
 // and all a picture shows beyond its cells: its loops, then its hazard
 // pairs, marked cells and ringed cells, a line each;

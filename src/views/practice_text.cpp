@@ -127,10 +127,12 @@ std::string loops_description(const map_picture& picture) {
         const minterm_set cells = minterms_of(picture.groups[k].cells);
         const auto n = static_cast<unsigned long>(std::popcount(cells));
         const std::string list = cells_text(cells);
-        // Translators: a loop of a picture as a screen reader reads it, as
-        // "Loop 1: A'B'C', cells 0, 1"; the loops follow one another.
-        const std::string loop = printed(P_("Loop %zu: %s, cell %s", "Loop %zu: %s, cells %s", n),
-                                         k + 1, picture.groups[k].label.c_str(), list.c_str());
+        // Translators: a loop of a picture as a screen reader reads it, its
+        // term spoken, as "Loop 1: not A, not B, not C; cells 0, 1"; the
+        // loops follow one another.
+        const std::string loop =
+            printed(P_("Loop %zu: %s; cell %s", "Loop %zu: %s; cells %s", n), k + 1,
+                    spoken_expression(picture.groups[k].label).c_str(), list.c_str());
         text.append(text.empty() ? "" : "\n").append(loop);
     }
     return text;

@@ -74,5 +74,51 @@ TEST_F(InLanguage, EachFormSaysItsOwnPrimes) {
     }
 }
 
+struct spoken_case {
+    const char* language;
+    const char* written;
+    const char* spoken;
+};
+
+// Expressions alone, then in sentences: the words round them, capitals
+// included, stay; the invisible breaks between terms go.
+const spoken_case spoken_expressions[] = {
+    {"en", "A'B", "not A, B"},
+    {"en", "A'B+CD'", "not A, B or C, not D"},
+    {"en", "(A+B')(C+D)", "A or not B and C or D"},
+    {"en", "A'(B+C)", "not A and B or C"},
+    {"en", "0", "0"},
+    {"en", "1", "1"},
+    {"en", "+CD'", "or C, not D"},
+    {"en", "A'B+\u200BCD'", "not A, B or C, not D"},
+    {"en", "A'BCDEF'", "not A, B, C, D, E, not F"},
+    {"de", "A'B+C", "nicht A, B oder C"},
+    {"de", "(A+B')C", "A oder nicht B und C"},
+    {"es", "A'B+C", "no A, B o C"},
+    {"es", "(A+B')C", "A o no B y C"},
+};
+
+const spoken_case spoken_sentences[] = {
+    {"en", "Minimal: A'B+CD'", "Minimal: not A, B or C, not D"},
+    {"en", "Groups: A'B, CD', AB'C", "Groups: not A, B; C, not D; A, not B, C"},
+    {"en", "Cursor on cell 5 (A'BC'D), 1", "Cursor on cell 5 (not A, B, not C, D), 1"},
+    {"en", "A PLA file: Block 3", "A PLA file: Block 3"},
+    {"en", "No cell is selected.", "No cell is selected."},
+    {"de", "Minimal: A'B+C", "Minimal: nicht A, B oder C"},
+};
+
+TEST_F(InLanguage, TermsAreSpokenInTheReadersWords) {
+    for (const spoken_case& c : spoken_expressions) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.written);
+        speak(c.language);
+        EXPECT_EQ(spoken_expression(c.written), c.spoken);
+    }
+    for (const spoken_case& c : spoken_sentences) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.written);
+        speak(c.language);
+        EXPECT_EQ(spoken_text(c.written), c.spoken);
+    }
+}
+
 } // namespace
 } // namespace tessary

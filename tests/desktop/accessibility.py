@@ -153,7 +153,7 @@ def groups_window(app):
     picture = find(frame, pyatspi.ROLE_IMAGE, "Shown answer: A'B+CD'")
     if not picture.getState().contains(pyatspi.STATE_FOCUSABLE):
         sys.exit("the Groups picture cannot take the focus")
-    if not picture.description.startswith("Loop 1: A'B, cells 4, 5, 6, 7"):
+    if not picture.description.startswith("Loop 1: not A, B; cells 4, 5, 6, 7"):
         sys.exit(f"the Groups picture is described as '{picture.description}'")
     print("accessibility: Groups window labels read, its picture a named image")
 
@@ -205,7 +205,7 @@ def practice_window(app):
     def has_label(text):
         return any(n.getRole() == pyatspi.ROLE_LABEL and n.name == text for n in walk(frame))
     wait_for(lambda: has_label("Added A'B."), "the group A'B added by keyboard")
-    wait_for(lambda: area[0].description.endswith("\nLoop 1: A'B, cells 4, 5, 6, 7"),
+    wait_for(lambda: area[0].description.endswith("\nLoop 1: not A, B; cells 4, 5, 6, 7"),
              "the map's description to name its loop")
     click(only_button(frame, "Check"))
     lines = ("A'B is an essential prime implicant.",

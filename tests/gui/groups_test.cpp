@@ -156,7 +156,7 @@ TEST_F(GroupsWindow, CellsAndLoopsForAScreenReader) {
     set_map("0110/0110/0000/0000");
     click("   Show   ");
     AtkObject* picture = gtk_widget_get_accessible(the_app.groups.area);
-    EXPECT_STREQ(atk_object_get_description(picture), "Loop 1: BC', cells 4, 5, 12, 13");
+    EXPECT_STREQ(atk_object_get_description(picture), "Loop 1: B, not C; cells 4, 5, 12, 13");
     // An image that takes the focus, named by what it shows.
     EXPECT_EQ(atk_object_get_role(picture), ATK_ROLE_IMAGE);
     EXPECT_TRUE(gtk_widget_get_can_focus(the_app.groups.area));

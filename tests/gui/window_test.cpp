@@ -196,6 +196,22 @@ TEST_F(MainWindow, OldAnswerStaysWhileCellsChange) {
     EXPECT_EQ(text_of(the_app.main.key), "AB'CD'");
 }
 
+// A screen reader hears the key's terms in words, the second field's as
+// the rest of the sum.
+TEST_F(MainWindow, KeyFieldsDescribeTheirTermsInWords) {
+    auto description = [](GtkWidget* w) {
+        return std::string(atk_object_get_description(gtk_widget_get_accessible(w)));
+    };
+    set_map("0000/0000/0000/0001");
+    click("   Show   ");
+    EXPECT_EQ(description(the_app.main.key), "A, not B, C, not D");
+    set_map("1010/0101/1010/0101");
+    click("   Show   ");
+    ASSERT_TRUE(is_visible(the_app.main.key_more));
+    EXPECT_EQ(description(the_app.main.key_more).rfind("or ", 0), 0u);
+    EXPECT_EQ(description(the_app.main.key).find('\''), std::string::npos);
+}
+
 TEST_F(MainWindow, ResetClearsEverything) {
     set_map("1010/0101/1010/0101");
     click("   Show   ");
