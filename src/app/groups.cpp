@@ -67,13 +67,18 @@ GtkWidget* build_form_buttons(app& a) {
                                    : gtk_radio_button_new_with_mnemonic_from_widget(
                                          GTK_RADIO_BUTTON(g.form_buttons[0]), _(form_labels[i]));
         g_signal_connect(g.form_buttons[i], "toggled", G_CALLBACK(on_groups_form_toggled), &a);
-        const auto row = static_cast<guint>((i + 1) / 2),
-                   col = static_cast<guint>(i > 0 && i % 2 == 0);
-        tk::attach(table, g.form_buttons[i], col, col + 1, row, row + 1, tk::fill, tk::natural);
     }
     g.hazards_check = gtk_check_button_new_with_mnemonic(_("_Hazards"));
     g_signal_connect(g.hazards_check, "toggled", G_CALLBACK(on_groups_hazards_toggled), &a);
-    tk::attach(table, g.hazards_check, 1, 2, 0, 1, tk::fill, tk::natural);
+    // A table lists its children last attached first, and a reader takes
+    // them in that order: they are attached from the last seen, so that it
+    // reads them row by row as they are drawn.
+    GtkWidget* const seen[] = {g.form_buttons[0], g.hazards_check,     g.form_buttons[1],
+                               g.form_buttons[2], g.form_buttons[3], g.form_buttons[4]};
+    for (std::size_t k = std::size(seen); k-- > 0;) {
+        const auto row = static_cast<guint>(k / 2), col = static_cast<guint>(k % 2);
+        tk::attach(table, seen[k], col, col + 1, row, row + 1, tk::fill, tk::natural);
+    }
     return table;
 }
 

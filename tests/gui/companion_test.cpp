@@ -7,6 +7,8 @@
 #include <gdk/gdkkeysyms.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tessary::testing {
 namespace {
@@ -215,6 +217,36 @@ TEST_F(MainWindow, PagesKeepTheirMapStill) {
         const GtkRequisition wanted = tk::wanted_size(message);
         if (height < 0) height = wanted.height;
         EXPECT_EQ(wanted.height, height) << text;
+    }
+}
+
+// A reader takes a page's buttons in the order they are seen: row by row,
+// left to right, in each row and table of them.
+TEST_F(MainWindow, ButtonsAreExposedInTheOrderSeen) {
+    set_map("0011/1111/1100/0000");
+    on_show_clicked(nullptr, &the_app);
+    present_page(the_app, page::groups);
+    EXPECT_TRUE(wait_until_still(the_app.companion.window));
+    const std::pair<const char*, GtkWidget*> rows[] = {
+        {"Groups' forms", the_app.groups.form_buttons[0]},
+        {"Steps' forms", the_app.steps.kind_buttons[0]},
+        {"Practice's loops", the_app.practice.kind_buttons[0]},
+    };
+    for (const auto& [name, member] : rows) {
+        SCOPED_TRACE(name);
+        // A reader takes a container's children in the order it lists them.
+        GList* children = gtk_container_get_children(GTK_CONTAINER(gtk_widget_get_parent(member)));
+        std::vector<GdkRectangle> seen;
+        for (GList* c = children; c != nullptr; c = c->next)
+            seen.push_back(tk::allocation_of(GTK_WIDGET(c->data)));
+        g_list_free(children);
+        ASSERT_GE(seen.size(), 2u);
+        for (std::size_t i = 1; i < seen.size(); ++i) {
+            const GdkRectangle &before = seen[i - 1], &at = seen[i];
+            const bool same_row = at.y < before.y + before.height && before.y < at.y + at.height;
+            EXPECT_TRUE(same_row ? at.x > before.x : at.y > before.y)
+                << "child " << i << " at " << text(at) << " after " << text(before);
+        }
     }
 }
 
