@@ -91,6 +91,7 @@ def main():
     groups_window(app)
     steps_window(app)
     practice_window(app)
+    words_as_said(app)
 
 
 def find(app, role, name, seconds=10):
@@ -219,6 +220,24 @@ def practice_window(app):
                    n.getState().contains(pyatspi.STATE_FOCUSED) for n in walk(frame))
     wait_for(verdict_focused, "the focus on the verdict")
     print("accessibility: Practice group added by keyboard, Check's verdict focused and read")
+
+
+def words_as_said(app):
+    """Every name and description of the windows, the companion's pages
+    opened, is said as written: no invisible break between terms, no
+    padding round a label; the terms of an answer are said in words."""
+    faults = []
+    spoken = False
+    for node in walk(app):
+        for what, words in (("name", node.name or ""), ("description", node.description or "")):
+            if "\u200b" in words or words != words.strip() or "  " in words:
+                faults.append(f"{node.getRoleName()} {what} {words!r}")
+        spoken = spoken or "not A, B" in (node.description or "")
+    if faults:
+        sys.exit("accessible words with breaks or padding: " + "; ".join(faults[:5]))
+    if not spoken:
+        sys.exit("no description says a term in words (\"not A, B\")")
+    print("accessibility: names and descriptions without breaks or padding; terms in words")
 
 
 KEYSYMS = {"Right": 0xFF53, "Down": 0xFF54, "space": 0x20, "Return": 0xFF0D}
