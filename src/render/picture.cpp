@@ -373,9 +373,11 @@ void draw_headers(surface& s, const grid_frame& f) {
     });
 }
 
+// The grid's thin lines stand out 3:1 from the paper and from a marked
+// cell's ground.
 void draw_grid_lines(surface& s, const grid_frame& f) {
     const double cell = f.cell;
-    s.set_colour(grey(0.6));
+    s.set_colour(grey(0.5));
     s.set_line(1);
     each_sub_map(f, [&](int, int, const picture_box& box) {
         for (int i = 1; i < std::max(f.grid.sub_columns(), f.grid.sub_rows()); ++i) {
@@ -425,25 +427,44 @@ void draw_numbers(surface& s, const grid_frame& f) {
 }
 
 // A pale ground crossed by thin diagonal hatching: seen in grey as well,
-// and drawn as no loop is (a loop is a line along the cells' edges).
-void draw_marks(surface& s, minterm_set marked, const grid_frame& f) {
+// and drawn as no loop is (a loop is a line along the cells' edges). The
+// hatching is dark enough to be seen on the ground (3:1), and stops short
+// of the digit and the minterm number, which stand on the ground alone and
+// so keep the contrast they have on paper (at least 4.5:1).
+constexpr colour marked_ground = {1.0, 0.93, 0.55}, marked_hatching = {0.6, 0.5, 0.15};
+
+void draw_marks(surface& s, const map_picture& p, const grid_frame& f) {
     const double cell = f.cell;
+    const ink_box digit = ink_of("0", strong_font);
+    constexpr double clear = 2.5; // the ground left round a text
     for (int m = 0; m < f.grid.shape.cells(); ++m) {
-        if ((marked & minterm_bit(m)) == 0) continue;
+        if ((p.marked & minterm_bit(m)) == 0) continue;
         const cell_place at = f.place(m);
         const double x = f.left(at.col), y = f.top(at.row);
         s.save();
         s.clip(x, y, x + cell, y + cell);
-        s.set_colour({1.0, 0.93, 0.55});
+        s.set_colour(marked_ground);
         s.rectangle(x, y, x + cell, y + cell);
         s.fill();
-        s.set_colour({0.72, 0.64, 0.36});
+        s.set_colour(marked_hatching);
         s.set_line(0.8);
         for (double d = 4; d < 2 * cell; d += 8) {
             s.move_to(x + d, y);
             s.line_to(x + d - cell, y + cell);
         }
         s.stroke();
+        s.set_colour(marked_ground);
+        const double dx = f.digit_x(at.col), dy = f.digit_y(at.row);
+        s.rectangle(dx - digit.width / 2 - clear, dy - digit.height / 2 - clear,
+                    dx + digit.width / 2 + clear, dy + digit.height / 2 + clear);
+        s.fill();
+        if (numbered(p)) {
+            const text_block number = lay_out_text(std::to_string(m), number_font);
+            s.rectangle(x + number_offset - clear, y + number_offset - clear,
+                        x + number_offset + number.width + clear,
+                        y + number_offset + number.height + clear);
+            s.fill();
+        }
         s.restore();
     }
 }
@@ -683,7 +704,7 @@ void draw_picture(surface& s, const map_picture& p) {
     if (!p.title.empty()) put_text(s, p.title, margin, margin, title_font);
     const grid_frame f = frame_of(p);
     draw_headers(s, f);
-    draw_marks(s, p.marked, f);
+    draw_marks(s, p, f);
     draw_grid_lines(s, f);
     if (numbered(p)) draw_numbers(s, f);
     draw_cells(s, p, f);

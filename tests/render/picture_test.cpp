@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -232,6 +233,123 @@ TEST(LoopLooks, EightColoursAndEightLines) {
     }
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(loop_styles));
     EXPECT_EQ(&look_of(loop_styles), &look_of(0)) << "a ninth loop takes the first look again";
+}
+
+// Each line and text a drawing makes, with the ground it lies on: the last
+// light fill drawn under it before it (the paper where there is none).
+// A white line is a clearing round another, not a line to be seen.
+class contrast_recorder final : public surface {
+  public:
+    struct drawn {
+        colour ink, ground;
+    };
+    std::vector<drawn> lines, texts;
+
+    void save() override {}
+    void restore() override {}
+    void set_colour(colour c) override { now_ = c; }
+    void set_line(double, std::span<const double>, bool) override {}
+    void transform(double, double, double) override {}
+    void clip(double, double, double, double) override {}
+    void move_to(double x, double y) override { x_ = x, y_ = y; }
+    void line_to(double x, double y) override {
+        points_.push_back({(x + x_) / 2, (y + y_) / 2});
+        x_ = x, y_ = y;
+    }
+    void rectangle(double x0, double y0, double x1, double y1, double) override {
+        boxes_.push_back({x0, y0, x1, y1});
+        points_.push_back({(x0 + x1) / 2, y0});
+        points_.push_back({x0, (y0 + y1) / 2});
+    }
+    void circle(double x, double y, double radius) override { points_.push_back({x, y - radius}); }
+    void stroke() override {
+        if (!is_white(now_))
+            for (const auto& [x, y] : points_) lines.push_back({now_, ground_at(x, y)});
+        clear_path();
+    }
+    void fill() override {
+        if (light(now_))
+            for (const picture_box& b : boxes_) grounds_.push_back({b, now_});
+        clear_path();
+    }
+    void text(double x, double y, const text_block& block, anchor a) override {
+        const double centre = a == anchor::left    ? x + block.width / 2
+                              : a == anchor::right ? x - block.width / 2
+                                                   : x;
+        texts.push_back({now_, ground_at(centre, y + block.height / 2)});
+    }
+    void end_page() override {}
+
+  private:
+    static bool is_white(colour c) { return c.r == 1 && c.g == 1 && c.b == 1; }
+    static bool light(colour c) { return c.r + c.g + c.b > 2.4; }
+    colour ground_at(double x, double y) const {
+        for (auto g = grounds_.rbegin(); g != grounds_.rend(); ++g)
+            if (x >= g->first.x0 && x <= g->first.x1 && y >= g->first.y0 && y <= g->first.y1)
+                return g->second;
+        return white;
+    }
+    void clear_path() { points_.clear(), boxes_.clear(); }
+
+    colour now_ = black;
+    double x_ = 0, y_ = 0;
+    std::vector<std::pair<double, double>> points_;
+    std::vector<picture_box> boxes_;
+    std::vector<std::pair<picture_box, colour>> grounds_;
+};
+
+double luminance(colour c) {
+    auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double contrast(colour a, colour b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string text_of(colour c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+void expect_contrast(const std::function<void(surface&)>& draw) {
+    contrast_recorder drawn;
+    draw(drawn);
+    ASSERT_FALSE(drawn.lines.empty());
+    for (const auto& [ink, ground] : drawn.lines)
+        EXPECT_GE(contrast(ink, ground), 3.0) << "line " << text_of(ink) << " on " << text_of(ground);
+    for (const auto& [ink, ground] : drawn.texts)
+        EXPECT_GE(contrast(ink, ground), 4.5) << "text " << text_of(ink) << " on " << text_of(ground);
+}
+
+// Every line (loops, faint ones too, the grid, a marked cell's hatching,
+// rings, marks) stands out 3:1 from the ground it lies on, and every text
+// 4.5:1: the digits and numbers of a marked cell stand on its ground, clear
+// of the hatching. A map with eight loops, a faint one and a wrong one,
+// marked, numbered, with hazards and rings; and the charts of a cyclic map,
+// whose shaded columns are a ground.
+TEST(PictureContrast, LinesAndTextStandOutFromTheirGround) {
+    boolean_map map{};
+    map.ones = 0x7FFF;
+    map_picture p{map, {}, "Title", "Caption"};
+    for (int k = 0; k < loop_styles; ++k) p.groups.push_back({minterm_cube(k), "A'B'C'D'"});
+    p.groups.push_back({minterm_cube(9), "AB'C'D", true});
+    p.groups.push_back({minterm_cube(10), "AB'CD'", false, -1, true});
+    p.marked = 0xF0F0;
+    p.numbers = true;
+    p.cursor = 5;
+    p.wrong_cells = 0x0001;
+    p.missed_cells = 0x0002;
+    p.hazards = {{1, 9}};
+    p.hazard_note = "Hazard pairs: 1-9";
+    expect_contrast([&](surface& s) { draw_picture(s, p); });
+    boolean_map cyclic{};
+    for (const int m : {0, 1, 5, 7, 8, 10, 14, 15}) cyclic.ones |= minterm_bit(m);
+    const prime_chart chart = reduce_chart(cyclic, cover_kind::sum_of_products);
+    for (const std::size_t done : {std::size_t{0}, std::size_t{1}})
+        expect_contrast([&](surface& s) { draw_chart(s, chart_picture(chart, done)); });
 }
 
 // Break points of the text: | where a line may break, nothing where not.
