@@ -142,6 +142,16 @@ bool read_class(const grade_request& request, class_answers& loaded, std::string
         }
         loaded.rows.push_back(std::move(row));
     }
+    // A class of no one is a wrong file, not a graded class.
+    if (loaded.rows.empty()) {
+        // Translators: --grade of a table of answers with no student in it,
+        // as "answers.csv: no student's answers: the file has only its
+        // header"; the second %s is one of the two reasons below.
+        error = printed(_("%s: no student's answers: %s"), name_of(request.answers).c_str(),
+                        header_read ? _("the file has only its header")
+                                    : _("the file is empty"));
+        return false;
+    }
     return true;
 }
 

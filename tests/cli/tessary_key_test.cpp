@@ -1748,6 +1748,14 @@ TEST_F(TessaryKeyGrade, BadFilesAndUsage) {
          {"--grade", write("bad.tsv", "1001/0000/0000/1001\tB'D'\n00000\tx\n"), good},
          1,
          "tessary-key: " + dir + "/bad.tsv: line 2: has 5 cells"},
+        {"a class of no one: an empty table",
+         {"--grade", dir + "/key.tsv", "--summary", dir + "/s.csv", write("nobody.csv", "")},
+         1,
+         "tessary-key: " + dir + "/nobody.csv: no student's answers: the file is empty"},
+        {"a class of no one: a header and blank lines",
+         {"--grade", dir + "/key.tsv", "--summary", dir + "/s.csv", write("head.csv", "S,1,2\n\n")},
+         1,
+         "tessary-key: " + dir + "/head.csv: no student's answers: the file has only its header"},
         {"an empty key",
          {"--grade", write("empty.tsv", ""), good},
          1,
@@ -1790,6 +1798,7 @@ TEST_F(TessaryKeyGrade, BadFilesAndUsage) {
          2,
          "tessary-key: --summary goes with --grade"},
     });
+    EXPECT_FALSE(std::filesystem::exists(dir + "/s.csv")) << "no summary for a class of no one";
     EXPECT_FALSE(std::filesystem::exists(dir + "/s.txt"));
 }
 
