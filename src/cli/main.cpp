@@ -212,6 +212,7 @@ struct options {
     std::vector<std::string_view> mode_options;    // as given: "--chart"
     std::vector<const char*> minterms, dont_cares; // each list as given
     bool has_minterms = false, has_dont_cares = false;
+    std::string_view minterms_name = "--minterms", expr_name = "--expr"; // or -m, -e, as given
     const char* expr = nullptr;
     const char* check = nullptr;
     const char* draw = nullptr;
@@ -612,6 +613,14 @@ std::vector<given_option> options_given(const options& opts) {
     return given;
 }
 
+// Whether the option getopt_long() has just taken, with its argument, was
+// given in its short form ("-m 1", "-m1"), not its long one.
+bool given_short(char** argv, int next) {
+    const char* option = argv[next - 1];
+    if (optarg == option) option = argv[next - 2]; // its argument was the next word
+    return option[0] == '-' && option[1] != '-';
+}
+
 // Where the maps come from: the arguments, --minterms or --expr (with
 // --dont-cares), --read, or standard input; one of them.
 void check_maps(const options& opts, int maps) {
@@ -629,10 +638,18 @@ void check_maps(const options& opts, int maps) {
     };
     if (!ends(".pla") && !ends(".csv"))
         usage_error(_("--read: the file name must end in .pla or .csv"));
-    if (maps > 0 || opts.has_minterms || opts.expr != nullptr ||
-        (opts.draw != nullptr && !opts.shared))
-        usage_error(_("--read gives the maps: leave out map arguments, --minterms, --expr "
-                      "and --draw"));
+    // The message names the one option at fault, as the user wrote it.
+    std::string_view extra;
+    if (opts.has_minterms)
+        extra = opts.minterms_name;
+    else if (opts.expr != nullptr)
+        extra = opts.expr_name;
+    if (!extra.empty())
+        usage_error(printed(_("%s does not go with --read: the file gives the maps"),
+                            std::string(extra).c_str()));
+    if (maps > 0) usage_error(_("--read gives the maps: leave out the map arguments"));
+    if (opts.draw != nullptr && !opts.shared)
+        usage_error(_("--draw with --read draws the file's maps on one page: add --shared"));
 }
 
 void check_drawing(const options& opts, int maps) {
@@ -799,9 +816,15 @@ options parse_options(int argc, char** argv) {
     opterr = 0; // refused options are told in our own words
     for (int opt; (opt = getopt_long(argc, argv, ":m:d:e:c:hV", long_options, nullptr)) != -1;) {
         switch (opt) {
-        case 'm': add_list(opts.minterms, opts.has_minterms, optarg); break;
+        case 'm':
+            add_list(opts.minterms, opts.has_minterms, optarg);
+            if (given_short(argv, optind)) opts.minterms_name = "-m";
+            break;
         case 'd': add_list(opts.dont_cares, opts.has_dont_cares, optarg); break;
-        case 'e': set_once(opts.expr, "--expr"); break;
+        case 'e':
+            set_once(opts.expr, "--expr");
+            if (given_short(argv, optind)) opts.expr_name = "-e";
+            break;
         case 'c':
             set_once(opts.check, "--check");
             opts.mode_options.push_back("--check");

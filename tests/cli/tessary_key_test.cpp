@@ -1459,8 +1459,16 @@ TEST(TessaryKey, SharedMinimisesAFilesOutputsTogether) {
         {"--draw without --shared",
          {"--read", two, "--draw", dir + "/x.svg"},
          2,
-         "tessary-key: --read gives the maps: leave out map arguments, --minterms, --expr and "
-         "--draw\n"},
+         "tessary-key: --draw with --read draws the file's maps on one page: add --shared\n"},
+        // The message names only the option at fault, as it was written.
+        {"-m with --read, --shared and --draw",
+         {"--read", two, "--shared", "--draw", dir + "/x.png", "-m", "1"},
+         2,
+         "tessary-key: -m does not go with --read: the file gives the maps\n"},
+        {"--expr with --read",
+         {"--read", two, "--expr=A"},
+         2,
+         "tessary-key: --expr does not go with --read: the file gives the maps\n"},
         {"a page that cannot be written",
          {"--read", two, "--shared", "--draw", dir + "/no/x.svg"},
          1,
