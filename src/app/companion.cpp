@@ -307,8 +307,11 @@ void build_companion(app& a) {
     g_signal_connect(c.window, "map-event", G_CALLBACK(on_companion_configured), &a);
     g_signal_connect(c.window, "configure-event", G_CALLBACK(on_companion_configured), &a);
     c.notebook = gtk_notebook_new();
+    c.sides = gtk_size_group_new(GTK_SIZE_GROUP_HORIZONTAL);
     for (const page_parts* p : pages)
         gtk_notebook_append_page(GTK_NOTEBOOK(c.notebook), p->build(a), gtk_label_new(_(p->tab)));
+    g_object_unref(c.sides); // its columns hold it now
+    c.sides = nullptr;
     gtk_container_add(GTK_CONTAINER(c.window), c.notebook);
     scale_text(a);
     // Its pages are shown first, so that the window knows its size.
@@ -393,8 +396,8 @@ GtkWidget* app_button(app& a, const char* mnemonic, GCallback handler) {
 }
 
 GtkWidget* radio_row(app& a, const char* const* labels, std::size_t count, GtkWidget** buttons,
-                     GCallback on_toggled) {
-    GtkWidget* row = tk::hbox(6);
+                     GCallback on_toggled, bool across) {
+    GtkWidget* row = across ? tk::hbox(6) : tk::vbox(2);
     GSList* group = nullptr;
     for (std::size_t i = 0; i < count; ++i) {
         buttons[i] = gtk_radio_button_new_with_mnemonic(group, labels[i]);
@@ -412,6 +415,27 @@ GtkWidget* button_row(app& a, std::initializer_list<GtkWidget*> buttons,
     gtk_container_add(GTK_CONTAINER(row),
                       app_button(a, close_mnemonic, G_CALLBACK(on_close_clicked)));
     return row;
+}
+
+GtkWidget* page_box(app& a, GtkWidget* area, GtkWidget* side, GtkWidget* buttons) {
+    GtkWidget* box = tk::vbox(6);
+    gtk_container_set_border_width(GTK_CONTAINER(box), 6);
+    GtkWidget* middle = tk::hbox(10);
+    gtk_box_pack_start(GTK_BOX(middle), area, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(middle), side, FALSE, FALSE, 0);
+    gtk_size_group_add_widget(a.companion.sides, side);
+    gtk_box_pack_start(GTK_BOX(box), middle, TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(box), buttons, FALSE, FALSE, 0);
+    return box;
+}
+
+picture_size shared_map_room(const app& a) {
+    picture_size room{0, 0};
+    for (const page_parts* p : pages) {
+        const picture_size own = p->map_room(a);
+        room = {std::max(room.width, own.width), std::max(room.height, own.height)};
+    }
+    return room;
 }
 
 picture_size room_for(const std::vector<map_picture>& pictures) {

@@ -37,7 +37,7 @@ picture_size groups_room(const app& a);
 // map keeps its size and place whichever form is drawn.
 void on_groups_area_draw(GtkWidget* widget, cairo_t* cr, void* data) {
     const app& a = app_of(data);
-    draw_fitted(widget, cr, current_picture(a), groups_room(a));
+    draw_fitted(widget, cr, current_picture(a), shared_map_room(a));
 }
 
 void update_groups_page(app& a);
@@ -55,31 +55,22 @@ void on_groups_hazards_toggled(GtkToggleButton*, gpointer data) {
     update_groups_page(app_of(data));
 }
 
-// One group of radio buttons in two columns, so that the page stays narrow
-// in every language: the shown answer beside Hazards, then the minimal sum
-// and product, then the hazard-free ones.
+// One group of radio buttons, a form to a line: the shown answer, the
+// minimal sum and product, then the hazard-free ones; then Hazards.
 GtkWidget* build_form_buttons(app& a) {
     groups_tool& g = a.groups;
-    GtkWidget* table = tk::table(3, 2);
-    tk::set_spacings(table, 12, 2);
+    GtkWidget* column = tk::vbox(2);
     for (std::size_t i = 0; i < std::size(form_labels); ++i) {
         g.form_buttons[i] = i == 0 ? gtk_radio_button_new_with_mnemonic(nullptr, _(form_labels[i]))
                                    : gtk_radio_button_new_with_mnemonic_from_widget(
                                          GTK_RADIO_BUTTON(g.form_buttons[0]), _(form_labels[i]));
         g_signal_connect(g.form_buttons[i], "toggled", G_CALLBACK(on_groups_form_toggled), &a);
+        gtk_box_pack_start(GTK_BOX(column), g.form_buttons[i], FALSE, FALSE, 0);
     }
     g.hazards_check = gtk_check_button_new_with_mnemonic(_("_Hazards"));
     g_signal_connect(g.hazards_check, "toggled", G_CALLBACK(on_groups_hazards_toggled), &a);
-    // A table lists its children last attached first, and a reader takes
-    // them in that order: they are attached from the last seen, so that it
-    // reads them row by row as they are drawn.
-    GtkWidget* const seen[] = {g.form_buttons[0], g.hazards_check,     g.form_buttons[1],
-                               g.form_buttons[2], g.form_buttons[3], g.form_buttons[4]};
-    for (std::size_t k = std::size(seen); k-- > 0;) {
-        const auto row = static_cast<guint>(k / 2), col = static_cast<guint>(k % 2);
-        tk::attach(table, seen[k], col, col + 1, row, row + 1, tk::fill, tk::natural);
-    }
-    return table;
+    gtk_box_pack_start(GTK_BOX(column), g.hazards_check, FALSE, FALSE, 6);
+    return column;
 }
 
 // "Hazard pairs: 1-9, 5-13" or "No hazard pairs" while Hazards is on.
@@ -93,20 +84,15 @@ std::string hazards_line(const app& a, std::size_t form) {
 
 GtkWidget* build_groups_page(app& a) {
     groups_tool& g = a.groups;
-    GtkWidget* box = tk::vbox(6);
-    gtk_container_set_border_width(GTK_CONTAINER(box), 6);
     g.area = picture_area(a, on_groups_area_draw);
-    gtk_box_pack_start(GTK_BOX(box), g.area, TRUE, TRUE, 0);
-    gtk_box_pack_start(GTK_BOX(box), build_form_buttons(a), FALSE, FALSE, 0);
-    g.terms_label = wrapped_label(320);
-    gtk_box_pack_start(GTK_BOX(box), g.terms_label, FALSE, FALSE, 0);
-    g.minimal_label = wrapped_label(320);
-    gtk_box_pack_start(GTK_BOX(box), g.minimal_label, FALSE, FALSE, 0);
-    g.hazards_label = wrapped_label(320);
-    gtk_box_pack_start(GTK_BOX(box), g.hazards_label, FALSE, FALSE, 0);
+    GtkWidget* side = tk::vbox(6);
+    gtk_box_pack_start(GTK_BOX(side), build_form_buttons(a), FALSE, FALSE, 0);
+    for (GtkWidget** label : {&g.terms_label, &g.minimal_label, &g.hazards_label}) {
+        *label = wrapped_label(side_width);
+        gtk_box_pack_start(GTK_BOX(side), *label, FALSE, FALSE, 0);
+    }
     GtkWidget* save = app_button(a, _("_Save\u2026"), G_CALLBACK(on_groups_save_clicked));
-    gtk_box_pack_start(GTK_BOX(box), button_row(a, {save}, _("_Close")), FALSE, FALSE, 0);
-    return box;
+    return page_box(a, g.area, side, button_row(a, {save}, _("_Close")));
 }
 
 } // namespace
@@ -174,7 +160,7 @@ map_picture current_picture(const app& a) {
 }
 
 picture_fit groups_fit(const app& a) {
-    return fit_in(a.groups.area, current_picture(a), groups_room(a));
+    return fit_in(a.groups.area, current_picture(a), shared_map_room(a));
 }
 
 const page_parts groups_page = {
@@ -185,6 +171,7 @@ const page_parts groups_page = {
     update_groups_page,
     [](const app& a) { return a.groups.area; },
     [](const app& a) { return a.groups.area; },
+    shared_map_room,
     groups_room,
 };
 

@@ -86,7 +86,8 @@ void show_verdict(const practice_tool& t) {
     clear_verdict(t);
     if (!t.round.checked) return;
     for (const std::string& line : check_sentences(*t.round.checked)) {
-        GtkWidget* label = wrapped_label(400);
+        // As wide as the side, less its scroll bar.
+        GtkWidget* label = wrapped_label(side_width - 24);
         gtk_label_set_text(GTK_LABEL(label), line.c_str());
         gtk_box_pack_start(GTK_BOX(t.verdict_box), label, FALSE, FALSE, 0);
         match_zoom(label);
@@ -191,7 +192,7 @@ int cell_at(const app& a, double x, double y) {
 void on_practice_area_draw(GtkWidget* widget, cairo_t* cr, void* data) {
     // Its description is the cursor's, the selection's and the loops' (describe_area()).
     const app& a = app_of(data);
-    draw_fitted(widget, cr, practice_picture(a), practice_picture_room(a.shown.numbers));
+    draw_fitted(widget, cr, practice_picture(a), shared_map_room(a));
 }
 
 gboolean on_practice_area_button_press(GtkWidget* widget, GdkEventButton* event, gpointer data) {
@@ -310,12 +311,15 @@ void on_practice_kind_toggled(GtkToggleButton* button, gpointer data) {
 GtkWidget* build_practice_kind_buttons(app& a) {
     const char* labels[] = {_("_Sum"), _("_Product")};
     static_assert(std::size(labels) == std::size(practice_tool{}.kind_buttons));
-    GtkWidget* row = radio_row(a, labels, std::size(labels), a.practice.kind_buttons,
-                               G_CALLBACK(on_practice_kind_toggled));
+    // A column under its caption: the side is narrow, and the names are
+    // long in some languages.
+    GtkWidget* column = radio_row(a, labels, std::size(labels), a.practice.kind_buttons,
+                                  G_CALLBACK(on_practice_kind_toggled), false);
     GtkWidget* caption = gtk_label_new(_("Loops of:"));
-    gtk_box_pack_start(GTK_BOX(row), caption, FALSE, FALSE, 0);
-    gtk_box_reorder_child(GTK_BOX(row), caption, 0);
-    return row;
+    tk::align_left(caption);
+    gtk_box_pack_start(GTK_BOX(column), caption, FALSE, FALSE, 0);
+    gtk_box_reorder_child(GTK_BOX(column), caption, 0);
+    return column;
 }
 
 GtkWidget* build_practice_area(app& a) {
@@ -346,13 +350,14 @@ GtkWidget* build_practice_list(practice_tool& t) {
                                    GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scrolled), GTK_SHADOW_IN);
     gtk_container_add(GTK_CONTAINER(scrolled), t.list);
-    gtk_widget_set_size_request(scrolled, 150, -1);
+    // Room for a few groups before it scrolls.
+    gtk_widget_set_size_request(scrolled, -1, 80);
     return scrolled;
 }
 
 // The list of groups above the buttons that change or judge them.
-GtkWidget* build_practice_side(app& a) {
-    GtkWidget* side = tk::vbox(6);
+// The list of groups and the buttons that change it, in the side column.
+void build_practice_side(app& a, GtkWidget* side) {
     gtk_box_pack_start(GTK_BOX(side), build_practice_list(a.practice), TRUE, TRUE, 0);
     const struct {
         const char* mnemonic;
@@ -366,7 +371,6 @@ GtkWidget* build_practice_side(app& a) {
     };
     for (const auto& b : buttons)
         gtk_box_pack_start(GTK_BOX(side), app_button(a, b.mnemonic, b.handler), FALSE, FALSE, 0);
-    return side;
 }
 
 // A label to read, not to copy: Tab passes it by.
@@ -386,35 +390,30 @@ GtkWidget* build_verdict_area(practice_tool& t) {
     tk::add_scrolled(scrolled, t.verdict_box);
     gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(scrolled))),
                                  GTK_SHADOW_NONE);
-    gtk_widget_set_size_request(scrolled, -1, 110);
+    gtk_widget_set_size_request(scrolled, -1, 90);
     return scrolled;
 }
 
 GtkWidget* build_practice_page(app& a) {
     practice_tool& t = a.practice;
-    GtkWidget* box = tk::vbox(6);
-    gtk_container_set_border_width(GTK_CONTAINER(box), 6);
-    gtk_box_pack_start(GTK_BOX(box), build_practice_kind_buttons(a), FALSE, FALSE, 0);
-    GtkWidget* hint = plain_label(420);
+    GtkWidget* side = tk::vbox(6);
+    gtk_box_pack_start(GTK_BOX(side), build_practice_kind_buttons(a), FALSE, FALSE, 0);
+    GtkWidget* hint = plain_label(side_width);
     gtk_label_set_text(GTK_LABEL(hint),
                        _("Select the cells of a group by clicking or dragging, or with the arrow "
                          "keys and Space; then press Return or Add group."));
-    gtk_box_pack_start(GTK_BOX(box), hint, FALSE, FALSE, 0);
-    GtkWidget* middle = tk::hbox(8);
-    gtk_box_pack_start(GTK_BOX(middle), build_practice_area(a), TRUE, TRUE, 0);
-    gtk_box_pack_start(GTK_BOX(middle), build_practice_side(a), FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), middle, TRUE, TRUE, 0);
-    t.message_label = plain_label(420);
-    // Room for a message of two lines from the start: the page keeps its
+    gtk_box_pack_start(GTK_BOX(side), hint, FALSE, FALSE, 0);
+    build_practice_side(a, side);
+    t.message_label = plain_label(side_width);
+    // Room for a message of three lines from the start: the page keeps its
     // size whatever it says.
-    gtk_label_set_text(GTK_LABEL(t.message_label), "X\nX");
-    const GtkRequisition two_lines = tk::wanted_size(t.message_label);
+    gtk_label_set_text(GTK_LABEL(t.message_label), "X\nX\nX");
+    const GtkRequisition lines = tk::wanted_size(t.message_label);
     gtk_label_set_text(GTK_LABEL(t.message_label), "");
-    gtk_widget_set_size_request(t.message_label, 420, two_lines.height);
-    gtk_box_pack_start(GTK_BOX(box), t.message_label, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), build_verdict_area(t), FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), button_row(a, {}, _("Cl_ose")), FALSE, FALSE, 0);
-    return box;
+    gtk_widget_set_size_request(t.message_label, side_width, lines.height);
+    gtk_box_pack_start(GTK_BOX(side), t.message_label, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(side), build_verdict_area(t), FALSE, FALSE, 0);
+    return page_box(a, build_practice_area(a), side, button_row(a, {}, _("Cl_ose")));
 }
 
 // The round goes on where it was when the map is the same.
@@ -435,7 +434,7 @@ void update_practice_page(app& a) {
 } // namespace
 
 picture_fit practice_fit(const app& a) {
-    return fit_in(a.practice.area, practice_picture(a), practice_picture_room(a.shown.numbers));
+    return fit_in(a.practice.area, practice_picture(a), shared_map_room(a));
 }
 
 map_picture practice_picture(const app& a) {
@@ -478,6 +477,7 @@ const page_parts practice_page = {
     update_practice_page,
     [](const app& a) { return a.practice.area; },
     [](const app& a) { return a.practice.area; },
+    shared_map_room,
     [](const app& a) { return practice_picture_room(a.shown.numbers); },
 };
 

@@ -15,8 +15,6 @@ namespace tessary {
 
 namespace {
 
-constexpr int sentence_width = 480;
-
 cover_kind chosen_kind(const steps_tool& t) {
     return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(t.kind_buttons[1]))
                ? cover_kind::product_of_sums
@@ -75,7 +73,7 @@ picture_size chart_room(const app& a) {
 }
 
 picture_size steps_room(const app& a) {
-    const picture_size map = map_room(a), chart = chart_room(a);
+    const picture_size map = shared_map_room(a), chart = chart_room(a);
     return {std::max(map.width, chart.width), std::max(map.height, chart.height)};
 }
 
@@ -86,7 +84,7 @@ void on_steps_area_draw(GtkWidget* widget, cairo_t* cr, void* data) {
         draw_fitted(widget, cr, measure_chart(*step.chart), chart_room(a),
                     [&](surface& on) { draw_chart(on, *step.chart); });
     else
-        draw_fitted(widget, cr, step_picture(a, a.steps.at), map_room(a));
+        draw_fitted(widget, cr, step_picture(a, a.steps.at), shared_map_room(a));
 }
 
 // Back and Next take the focus to the picture, so that a screen reader
@@ -115,25 +113,21 @@ GtkWidget* build_kind_buttons(app& a) {
     const char* labels[] = {_("_Sum of products"), _("_Product of sums")};
     static_assert(std::size(labels) == std::size(steps_tool{}.kind_buttons));
     return radio_row(a, labels, std::size(labels), a.steps.kind_buttons,
-                     G_CALLBACK(on_steps_kind_toggled));
+                     G_CALLBACK(on_steps_kind_toggled), false);
 }
 
 GtkWidget* build_steps_page(app& a) {
     steps_tool& t = a.steps;
-    GtkWidget* box = tk::vbox(6);
-    gtk_container_set_border_width(GTK_CONTAINER(box), 6);
-    gtk_box_pack_start(GTK_BOX(box), build_kind_buttons(a), FALSE, FALSE, 0);
-    t.title_label = wrapped_label(sentence_width);
-    gtk_box_pack_start(GTK_BOX(box), t.title_label, FALSE, FALSE, 0);
     t.area = picture_area(a, on_steps_area_draw);
-    gtk_box_pack_start(GTK_BOX(box), t.area, TRUE, TRUE, 0);
-    t.sentence_label = wrapped_label(sentence_width);
-    gtk_box_pack_start(GTK_BOX(box), t.sentence_label, FALSE, FALSE, 0);
+    GtkWidget* side = tk::vbox(6);
+    gtk_box_pack_start(GTK_BOX(side), build_kind_buttons(a), FALSE, FALSE, 0);
+    t.title_label = wrapped_label(side_width);
+    gtk_box_pack_start(GTK_BOX(side), t.title_label, FALSE, FALSE, 0);
+    t.sentence_label = wrapped_label(side_width);
+    gtk_box_pack_start(GTK_BOX(side), t.sentence_label, FALSE, FALSE, 0);
     t.back_button = app_button(a, _("_Back"), G_CALLBACK(on_steps_back_clicked));
     t.next_button = app_button(a, _("_Next"), G_CALLBACK(on_steps_next_clicked));
-    gtk_box_pack_start(GTK_BOX(box), button_row(a, {t.back_button, t.next_button}, _("_Close")),
-                       FALSE, FALSE, 0);
-    return box;
+    return page_box(a, t.area, side, button_row(a, {t.back_button, t.next_button}, _("_Close")));
 }
 
 // A new map, or the other form, starts again at the first step.
@@ -150,7 +144,7 @@ void update_steps_page(app& a) {
 picture_fit steps_fit(const app& a) {
     const step_view& step = a.steps.steps[a.steps.at];
     if (step.chart) return fit_in(a.steps.area, measure_chart(*step.chart), chart_room(a));
-    return fit_in(a.steps.area, step_picture(a, a.steps.at), map_room(a));
+    return fit_in(a.steps.area, step_picture(a, a.steps.at), shared_map_room(a));
 }
 
 const page_parts steps_page = {
@@ -162,6 +156,7 @@ const page_parts steps_page = {
     [](const app& a) { return a.steps.next_button; },
     [](const app& a) { return a.steps.area; },
     steps_room,
+    map_room,
 };
 
 void on_view_steps(gpointer data, guint, GtkWidget*) {

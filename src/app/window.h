@@ -83,6 +83,7 @@ struct companion_window {
     rect seen;                       // the companion's frame when it was last asked for
     guint later = 0;                 // a look again, a moment later, when asking did not do
     int looked_later = 0;            // times it looked again for the same placement
+    GtkSizeGroup* sides = nullptr;   // the pages' side columns, while they are built
     bool open() const { return window != nullptr; }
 };
 
@@ -249,6 +250,8 @@ struct page_parts {
     GtkWidget* (*area)(const app& a);
     // The size its picture would like, and the least it may be given.
     picture_size (*room)(const app& a);
+    // The room of its pictures of the map (not of a chart).
+    picture_size (*map_room)(const app& a);
 };
 extern const page_parts groups_page, steps_page, practice_page;
 
@@ -283,6 +286,16 @@ void add_practice_group(app& a);
 boolean_map fresh_exercise(const boolean_map& now, cover_kind kind, std::uint32_t seed);
 
 // Parts the pages share (companion.cpp).
+// Every page is laid out alike: its picture, and beside it a column of the
+// page's controls and texts, as wide on every page; under both, its row of
+// buttons. So the picture has one size and place on every page, and it
+// takes what a larger window gives. The side's texts wrap at `side_width`
+// pixels (at 100%).
+inline constexpr int side_width = 280;
+GtkWidget* page_box(app& a, GtkWidget* area, GtkWidget* side, GtkWidget* buttons);
+// The room every page gives its picture of the map: the largest of theirs,
+// so that the map is drawn at one size and place on each page.
+picture_size shared_map_room(const app& a);
 // Gives `widget`'s accessible description the spoken form of the terms in
 // `text` ("not A, B or C" for A'B+C), or none where it has no terms.
 void describe_terms(GtkWidget* widget, std::string_view text);
@@ -294,10 +307,11 @@ void show_one_of(GtkWidget* label, const std::vector<std::string>& texts, std::s
 // A button labelled with `mnemonic`, its "clicked" connected to `handler`
 // with the app.
 GtkWidget* app_button(app& a, const char* mnemonic, GCallback handler);
-// A row of radio buttons, one for each of the `count` mnemonic labels,
-// stored in `buttons`; `on_toggled` is connected to each, with the app.
+// A row of radio buttons (a column, when not `across`), one for each of the
+// `count` mnemonic labels, stored in `buttons`; `on_toggled` is connected to
+// each, with the app.
 GtkWidget* radio_row(app& a, const char* const* labels, std::size_t count, GtkWidget** buttons,
-                     GCallback on_toggled);
+                     GCallback on_toggled, bool across = true);
 // A row of buttons at the page's end, the last of them "Close", which
 // closes the companion.
 GtkWidget* button_row(app& a, std::initializer_list<GtkWidget*> buttons,

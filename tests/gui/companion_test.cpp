@@ -185,6 +185,57 @@ TEST_F(MainWindow, MaximisedCompanionMayCoverTheMainWindow) {
                  main = window_rectangle(the_app.main.window), common;
     EXPECT_TRUE(gdk_rectangle_intersect(&companion, &main, &common)) << "over the main window";
     EXPECT_GT(groups_fit(the_app).scale, normal) << "the picture grows with the window";
+    // On every page the picture takes 80% of the page's width or height.
+    for (const page p : {page::groups, page::steps, page::practice}) {
+        present_page(the_app, p);
+        drain_events();
+        const GtkAllocation whole = tk::allocation_of(gtk_notebook_get_nth_page(
+            GTK_NOTEBOOK(the_app.companion.notebook), static_cast<gint>(p)));
+        const picture_fit fit = p == page::groups  ? groups_fit(the_app)
+                                : p == page::steps ? steps_fit(the_app)
+                                                   : practice_fit(the_app);
+        const picture_size room = shared_map_room(the_app);
+        EXPECT_GE(std::max(fit.scale * room.width / whole.width,
+                           fit.scale * room.height / whole.height),
+                  0.8)
+            << "page " << static_cast<int>(p) << ": " << whole.width << "x" << whole.height;
+    }
+}
+
+// The map holds still from page to page: the same cell size at the same
+// place in the window, within 2 pixels.
+TEST_F(MainWindow, PagesDrawTheMapAtOnePlace) {
+    set_map("0011/1111/1100/0000");
+    on_show_clicked(nullptr, &the_app);
+    struct drawn {
+        double cell, x, y;
+    };
+    std::vector<drawn> seen;
+    for (const page p : {page::groups, page::steps, page::practice}) {
+        present_page(the_app, p);
+        EXPECT_TRUE(wait_until_still(the_app.companion.window));
+        drain_events();
+        const map_picture picture = p == page::groups  ? current_picture(the_app)
+                                    : p == page::steps ? the_app.steps.steps[0].picture
+                                                       : practice_picture(the_app);
+        const picture_fit fit = p == page::groups  ? groups_fit(the_app)
+                                : p == page::steps ? steps_fit(the_app)
+                                                   : practice_fit(the_app);
+        GtkWidget* area = p == page::groups  ? the_app.groups.area
+                          : p == page::steps ? the_app.steps.area
+                                             : the_app.practice.area;
+        gint x = 0, y = 0;
+        gtk_widget_translate_coordinates(area, the_app.companion.window, 0, 0, &x, &y);
+        const picture_box grid = layout_of(picture).grid;
+        seen.push_back({cell_side(picture) * fit.scale, x + fit.x + grid.x0 * fit.scale,
+                        y + fit.y + grid.y0 * fit.scale});
+    }
+    for (std::size_t k = 1; k < seen.size(); ++k) {
+        SCOPED_TRACE("page " + std::to_string(k));
+        EXPECT_NEAR(seen[k].cell, seen[0].cell, 2);
+        EXPECT_NEAR(seen[k].x, seen[0].x, 2);
+        EXPECT_NEAR(seen[k].y, seen[0].y, 2);
+    }
 }
 
 // Nothing moves: the Groups map keeps its scale and place through every

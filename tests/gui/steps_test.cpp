@@ -205,13 +205,11 @@ TEST_F(MainWindow, StepsDrawTheMapToTheWindowsSize) {
     on_view_steps(&the_app, 0, nullptr);
     // From the least size the window can have.
     shrink_to_least(the_app.companion.window);
-    const int least = tk::allocation_of(the_app.steps.area).height;
     const double scale = steps_fit(the_app).scale;
     const GdkRectangle screen = screen_rectangle();
     gtk_window_resize(GTK_WINDOW(the_app.companion.window), screen.width - 24, screen.height - 48);
-    EXPECT_TRUE(wait_until(
-        [&] { return tk::allocation_of(the_app.steps.area).height > least + least / 4; }));
-    EXPECT_GT(steps_fit(the_app).scale, scale * 1.2);
+    EXPECT_TRUE(wait_until([&] { return steps_fit(the_app).scale > scale * 1.2; }))
+        << "from " << scale << " to " << steps_fit(the_app).scale;
 }
 
 TEST_F(MainWindow, StepsFollowResetAndCloseByEscape) {
