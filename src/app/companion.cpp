@@ -26,8 +26,11 @@ namespace {
 const page_parts* const pages[] = {&groups_page, &steps_page, &practice_page};
 static_assert(std::size(pages) == static_cast<std::size_t>(page::practice) + 1);
 
-// The smallest a picture may be made, on a small screen or by resizing.
-constexpr gint smallest_picture = 160;
+// The smallest a picture may be made, on a small screen or by resizing;
+// and the side beside it, which then scrolls.
+constexpr gint smallest_picture = 160, smallest_side = 160;
+// A page's side, kept with its picture's area.
+constexpr const char* side_key = "tessary-side";
 
 // The wrapping labels' widths, as their pages asked at 100%; the zoom the
 // companion window shows.
@@ -192,6 +195,11 @@ extent companion_size(const app& a, bool natural) {
             natural ? a.zoom / 100.0 : smallest_picture / std::max(room.width, room.height);
         gtk_widget_set_size_request(p->area(a), static_cast<gint>(room.width * scale),
                                     static_cast<gint>(room.height * scale));
+        // The side as tall as it likes, or the least, when it scrolls.
+        auto* side = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(p->area(a)), side_key));
+        GtkWidget* column = gtk_bin_get_child(GTK_BIN(gtk_bin_get_child(GTK_BIN(side))));
+        gtk_widget_set_size_request(side, -1,
+                                    natural ? tk::wanted_size(column).height : smallest_side);
     }
     const GtkRequisition wanted = tk::wanted_size(a.companion.window);
     const extent border = companion_border(a);
@@ -422,8 +430,20 @@ GtkWidget* page_box(app& a, GtkWidget* area, GtkWidget* side, GtkWidget* buttons
     gtk_container_set_border_width(GTK_CONTAINER(box), 6);
     GtkWidget* middle = tk::hbox(10);
     gtk_box_pack_start(GTK_BOX(middle), area, TRUE, TRUE, 0);
-    gtk_box_pack_start(GTK_BOX(middle), side, FALSE, FALSE, 0);
-    gtk_size_group_add_widget(a.companion.sides, side);
+    // The side scrolls where the window is too small for it (a large zoom
+    // on a small screen), so that the buttons below stay in the window.
+    GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                   GTK_POLICY_AUTOMATIC);
+    tk::add_scrolled(scrolled, side);
+    // Tab to a control out of sight scrolls it in.
+    gtk_container_set_focus_vadjustment(
+        GTK_CONTAINER(side), gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scrolled)));
+    gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(scrolled))),
+                                 GTK_SHADOW_NONE);
+    g_object_set_data(G_OBJECT(area), side_key, scrolled);
+    gtk_box_pack_start(GTK_BOX(middle), scrolled, FALSE, FALSE, 0);
+    gtk_size_group_add_widget(a.companion.sides, scrolled);
     gtk_box_pack_start(GTK_BOX(box), middle, TRUE, TRUE, 0);
     gtk_box_pack_start(GTK_BOX(box), buttons, FALSE, FALSE, 0);
     return box;
