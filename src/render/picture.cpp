@@ -201,7 +201,7 @@ constexpr std::array<double, 4> warning_dashes = {8, 3, 2, 3};
 // in the regular weight, where the loops taken are bold. Beside faint
 // loops, the others are strong.
 constexpr double faint_width = 2, strong_extra = 1;
-constexpr colour faint_grey = {0.3, 0.3, 0.3}, faint_text = {0, 0, 0};
+constexpr colour faint_grey = {0.25, 0.25, 0.25}, faint_text = {0, 0, 0};
 
 constexpr colour grey(double shade) {
     return {shade, shade, shade};
