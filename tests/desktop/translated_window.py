@@ -14,10 +14,10 @@ from accessibility import click, find_app, walk
 WORDS = {
     "de": {
         "menus": ["Datei", "Bearbeiten", "Ansicht", "Hilfe", "Bild speichern…", "Beenden",
-                  "Funktion eingeben…", "Gruppen", "Schritte", "Üben", "Mintermnummern", "Info"],
+                  "Funktion eingeben…", "Blöcke", "Schritte", "Üben", "Mintermnummern", "Info"],
         "buttons": ["Anzeigen", "Löschen"],
         "practice": "Tessary: Üben",
-        "practice_buttons": ["Gruppe hinzufügen", "Entfernen", "Leeren", "Prüfen",
+        "practice_buttons": ["Block hinzufügen", "Entfernen", "Leeren", "Prüfen",
                              "Neues Diagramm", "Schließen"],
     },
     "es": {
