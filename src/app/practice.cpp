@@ -355,8 +355,8 @@ GtkWidget* build_practice_list(practice_tool& t) {
     return scrolled;
 }
 
-// The list of groups above the buttons that change or judge them.
-// The list of groups and the buttons that change it, in the side column.
+// The list of groups and the buttons that change or judge them, in the
+// side column.
 void build_practice_side(app& a, GtkWidget* side) {
     gtk_box_pack_start(GTK_BOX(side), build_practice_list(a.practice), TRUE, TRUE, 0);
     const struct {
